@@ -1,0 +1,49 @@
+// varnholt-cli: runs one batch command and exits with its code.
+#include "cli/commands.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(const varnholt::cli::Arguments&, std::ostream&, std::ostream&);
+    std::string_view summary;
+};
+
+constexpr Command commands[] = {
+    {"allocate", varnholt::cli::runAllocate, "plan the cutting of a member list from stock lengths"},
+    {"members", varnholt::cli::runMembers, "print a member list (.len) to PDF"},
+    {"sections", varnholt::cli::runSections, "list the section steel catalogue"},
+    {"judge", varnholt::cli::runJudge, "judge the flaw records of an inspection report (.ut)"},
+};
+
+void printUsage(std::ostream& out)
+{
+    out << "usage: varnholt-cli COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (const Command& command : commands)
+        out << "  " << command.name << "  " << command.summary << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        printUsage(std::cerr);
+        return 1;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h") {
+        printUsage(std::cout);
+        return 0;
+    }
+    for (const Command& command : commands) {
+        if (command.name == name)
+            return command.run(varnholt::cli::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+    }
+    std::cerr << "varnholt-cli: unknown command '" << name << "'\n";
+    printUsage(std::cerr);
+    return 1;
+}

@@ -1,0 +1,111 @@
+// Cutting-instruction page layout.
+#include "core/allocation/printout/cuttingsheetlayout.h"
+
+#include "core/text/textops.h"
+
+namespace varnholt {
+
+namespace {
+constexpr int kBarPenDots = 8;
+constexpr int kCutMarkPenDots = 3;
+constexpr double kFirstBarMm = 35.0;
+constexpr double kBarsLeftMarginMm = 20.0;
+} // namespace
+
+CuttingSheetLayout::CuttingSheetLayout(
+    PlanBars plan, CuttingSheetHeading heading, PrintableArea area, MeasureTextMm measure)
+    : m_plan(std::move(plan))
+    , m_heading(std::move(heading))
+    , m_area(area)
+    , m_measure(std::move(measure))
+{
+}
+
+std::u16string CuttingSheetLayout::usageLine(const std::u16string& shapeKind, const PlanBars& plan)
+{
+    const int barCount = static_cast<int>(plan.bars.size());
+    if (shapeKind.empty())
+        return formatString(u"定尺サイズ %d本 使用 ( %s)", barCount, usageText(plan));
+    return formatString(u"%s %d本 使用 ( %s)", shapeKind, barCount, usageText(plan));
+}
+
+void CuttingSheetLayout::addHeading(PageLayout& layout, int pageNumber) const
+{
+    layout.addText(PrintFont::Small, 0, 0, formatString(u"Page - %d", pageNumber));
+    layout.addText(PrintFont::Title, 50, 8, u"切断指示書");
+    layout.addText(PrintFont::Small, 170, 15, printTimeText(m_heading.time));
+    if (!m_heading.projectName.empty())
+        layout.addText(PrintFont::Large, 20, 19, m_heading.projectName);
+    layout.addText(PrintFont::Medium, 130, 20, formatString(u"切り代 %.1lfmm に想定", m_plan.kerf));
+    layout.addText(PrintFont::Large, 20, 27, usageLine(m_heading.shapeKind, m_plan));
+    if (!m_heading.material.empty())
+        layout.addText(PrintFont::Large, 170, 27, formatString(u"材質  %s", m_heading.material));
+}
+
+void CuttingSheetLayout::addCutMark(PageLayout& layout, double x, double y, double value) const
+{
+    layout.lines.push_back({ x, y + 3, x, y + 8, kCutMarkPenDots });
+    std::u16string label = formatString(u"%.0lf", value);
+    const double width = m_measure ? m_measure(PrintFont::Small, label) : 0;
+    layout.addText(PrintFont::Small, x - width, y, std::move(label));
+}
+
+double CuttingSheetLayout::addBar(PageLayout& layout, const PlanBar& bar, double y) const
+{
+    const double r = m_area.offsetXMm + kBarsLeftMarginMm;
+    const double chosen = m_plan.chosenLength();
+    const double k = chosen > 0 ? (m_area.widthMm - r) * 0.9 / chosen : 0;
+
+    layout.addText(PrintFont::Small, 5, y, formatString(u"%d 本目", bar.number));
+    layout.addText(PrintFont::Large, 10, y + 4, formatString(u"%.1lfm", bar.length / 1000.0));
+    layout.rects.push_back({ r, y + 3, r + k * bar.length, y + 8, kBarPenDots });
+
+    double position = 0;
+    if (m_plan.headTrim > 0) {
+        position = m_plan.headTrim + m_plan.kerf;
+        addCutMark(layout, r + k * position, y, m_plan.headTrim);
+    }
+    double previousMark = r;
+    for (std::size_t slot = 0; slot < bar.pieces.size(); ++slot) {
+        const PlanPiece& piece = bar.pieces[slot];
+        position += piece.length + kerfAfterPiece(m_plan, bar, slot);
+        const double x = r + k * position;
+        addCutMark(layout, x, y, piece.length);
+        layout.addText(PrintFont::Small, previousMark + 1, y + 4, piece.mark);
+        previousMark = x;
+    }
+
+    // The piece line under the bar, wrapped at the printable width.
+    double lineX = r;
+    double lineY = y + 9.5;
+    auto place = [&](PrintFont font, std::u16string text, double lineStep) {
+        const double width = m_measure ? m_measure(font, text) : 0;
+        if (lineX > r && lineX + width > m_area.widthMm) {
+            lineX = r;
+            lineY += lineStep;
+        }
+        layout.addText(font, lineX, lineY, std::move(text));
+        lineX += width;
+    };
+    for (const PlanPiece& piece : bar.pieces)
+        place(PrintFont::Medium, formatString(u"%.0lfmm(%s), ", piece.length, piece.mark), 3.5 + 0.5);
+    place(PrintFont::Large, formatString(u"残り %.0lfmm", bar.length - position), 4.0 + 0.5);
+    return lineY + 7;
+}
+
+PageLayout CuttingSheetLayout::page(int pageNumber)
+{
+    PageLayout layout;
+    addHeading(layout, pageNumber);
+    double y = kFirstBarMm;
+    while (m_nextBar < m_plan.bars.size()) {
+        y = addBar(layout, m_plan.bars[m_nextBar], y);
+        ++m_nextBar;
+        if (m_area.heightMm < y + 20)
+            break;
+    }
+    layout.morePages = m_nextBar < m_plan.bars.size();
+    return layout;
+}
+
+} // namespace varnholt
