@@ -11,8 +11,7 @@
 
 namespace varnholt {
 
-template <std::size_t Capacity>
-class FixedText {
+template <std::size_t Capacity> class FixedText {
     static_assert(Capacity >= 1);
 
 public:
@@ -22,8 +21,14 @@ public:
     static constexpr std::size_t maxLength = Capacity - 1;
 
     FixedText() = default;
-    FixedText(std::u16string_view text) : m_text(fitToCapacity(text, Capacity)) { }
-    FixedText(const char16_t* text) : FixedText(std::u16string_view(text ? text : u"")) { }
+    FixedText(std::u16string_view text)
+        : m_text(fitToCapacity(text, Capacity))
+    {
+    }
+    FixedText(const char16_t* text)
+        : FixedText(std::u16string_view(text ? text : u""))
+    {
+    }
 
     /// Replaces the text, cut to maxLength units (never in the middle of a surrogate pair).
     void set(std::u16string_view text) { m_text = fitToCapacity(text, Capacity); }

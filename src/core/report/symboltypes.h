@@ -18,6 +18,9 @@ inline constexpr int kSymbolTypeCount = 15;
 extern const std::array<SymbolTypeInfo, kSymbolTypeCount> kSymbolTypes;
 
 /// True when `index` names one of the joint types.
-inline bool isSymbolType(int index) { return index >= 0 && index < kSymbolTypeCount; }
+inline bool isSymbolType(int index)
+{
+    return index >= 0 && index < kSymbolTypeCount;
+}
 
 } // namespace varnholt
