@@ -5,7 +5,7 @@
 namespace varnholt {
 
 namespace {
-std::atomic<long> balance{0};
+std::atomic<long> balance { 0 };
 }
 
 long heapBalance() noexcept

@@ -18,8 +18,7 @@ void heapReleased() noexcept;
 
 /// Base of every owned document record (jobs, pieces, bars, report pages and records). Copies count
 /// as new records, so a balance of 0 at exit means every record was released.
-template <class T>
-class HeapCounted {
+template <class T> class HeapCounted {
 public:
     HeapCounted() noexcept { detail::heapAcquired(); }
     HeapCounted(const HeapCounted&) noexcept { detail::heapAcquired(); }

@@ -16,7 +16,7 @@ namespace {
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& path)
 {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned> counter { 0 };
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::filesystem::path temp = path;
     temp += ".tmp" + std::to_string(stamp % 1000000007) + "-" + std::to_string(counter++);

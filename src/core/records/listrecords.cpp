@@ -1,10 +1,10 @@
 #include "core/records/listrecords.h"
 
+#include "core/records/textrecord.h"
+
 #include <algorithm>
 #include <istream>
 #include <ostream>
-
-#include "core/records/textrecord.h"
 
 namespace varnholt {
 
@@ -119,8 +119,8 @@ void insertListColumns(TextTable& list, const std::vector<ListColumnSpec>& specs
     list.clear();
 }
 
-int copyClickedRow(const TextTable& list, const ListNotification& notification, std::vector<std::u16string>* cells,
-    int count)
+int copyClickedRow(const TextTable& list, const ListNotification& notification,
+    std::vector<std::u16string>* cells, int count)
 {
     if (!notification.isClick)
         return 0;

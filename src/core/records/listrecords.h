@@ -2,12 +2,12 @@
 // and the windows share.
 #pragma once
 
+#include "core/records/texttable.h"
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/records/texttable.h"
 
 namespace varnholt {
 
@@ -47,7 +47,7 @@ struct ListNotification {
 
 /// Copies cells 0..count-1 of the clicked row into `cells` (resized to `count`; may be null).
 /// Returns 1 for a click on a row, 0 when the notification is not a click, -2 when it hit no row.
-int copyClickedRow(const TextTable& list, const ListNotification& notification, std::vector<std::u16string>* cells,
-    int count);
+int copyClickedRow(const TextTable& list, const ListNotification& notification,
+    std::vector<std::u16string>* cells, int count);
 
 } // namespace varnholt

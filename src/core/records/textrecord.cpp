@@ -1,7 +1,7 @@
 #include "core/records/textrecord.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <ostream>
 
@@ -37,8 +37,9 @@ std::optional<TextRecord> readTextRecord(std::istream& in, std::size_t capacity)
         return std::nullopt;
 
     TextRecord record;
-    record.byteCount = static_cast<std::uint32_t>(countBytes[0]) | static_cast<std::uint32_t>(countBytes[1]) << 8
-        | static_cast<std::uint32_t>(countBytes[2]) << 16 | static_cast<std::uint32_t>(countBytes[3]) << 24;
+    record.byteCount = static_cast<std::uint32_t>(countBytes[0])
+        | static_cast<std::uint32_t>(countBytes[1]) << 8 | static_cast<std::uint32_t>(countBytes[2]) << 16
+        | static_cast<std::uint32_t>(countBytes[3]) << 24;
 
     // Take no more than the buffer holds; skip the rest of the record.
     const std::size_t bufferBytes = capacity * 2;
@@ -53,8 +54,8 @@ std::optional<TextRecord> readTextRecord(std::istream& in, std::size_t capacity)
 
     std::u16string& text = record.text;
     for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
-        const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[k])
-            | static_cast<unsigned char>(bytes[k + 1]) << 8);
+        const char16_t unit = static_cast<char16_t>(
+            static_cast<unsigned char>(bytes[k]) | static_cast<unsigned char>(bytes[k + 1]) << 8);
         if (unit == 0)
             break;
         text += unit;

@@ -2,14 +2,14 @@
 // (2 per character plus 2 for the terminator), then the text in UTF-16LE with its NUL.
 #pragma once
 
+#include "core/text/textops.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/text/textops.h"
 
 namespace varnholt {
 

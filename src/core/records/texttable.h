@@ -2,12 +2,12 @@
 // UTF-16 text cells, each cut to the 255 units a cell holds, with the flags a list view keeps per row.
 #pragma once
 
+#include "core/text/textops.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/text/textops.h"
 
 namespace varnholt {
 

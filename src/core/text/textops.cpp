@@ -141,7 +141,8 @@ private:
         while (std::u16string_view(u"hlLzjtq").find(at(i)) != std::u16string_view::npos && at(i) != u'\0')
             ++i;
         const char16_t conv = at(i);
-        if (conv == u'\0' || std::u16string_view(u"diuoxXcsSfFeEgGaA%").find(conv) == std::u16string_view::npos)
+        if (conv == u'\0'
+            || std::u16string_view(u"diuoxXcsSfFeEgGaA%").find(conv) == std::u16string_view::npos)
             return false;
         ++i;
         d.conversion = static_cast<char>(conv);
@@ -326,8 +327,7 @@ std::size_t parseInteger(const std::string& s, int base, long long& value)
     return static_cast<std::size_t>(r.ptr - s.data());
 }
 
-template <class T>
-bool storeNumber(const ScanTarget& target, T value)
+template <class T> bool storeNumber(const ScanTarget& target, T value)
 {
     return std::visit(
         [&](auto* p) {
@@ -367,7 +367,8 @@ int formatTextInto(std::u16string& out, std::size_t capacity, std::u16string_vie
     return static_cast<int>(out.size());
 }
 
-int scanTextArgs(std::u16string_view text, std::u16string_view format, std::initializer_list<ScanTarget> targets)
+int scanTextArgs(
+    std::u16string_view text, std::u16string_view format, std::initializer_list<ScanTarget> targets)
 {
     const ScanTarget* target = targets.begin();
     int converted = 0;
@@ -407,7 +408,8 @@ int scanTextArgs(std::u16string_view text, std::u16string_view format, std::init
         std::size_t width = 0;
         while (i < format.size() && format[i] >= u'0' && format[i] <= u'9' && width < 100000)
             width = width * 10 + (format[i++] - u'0');
-        while (i < format.size() && std::u16string_view(u"hlLqjzt").find(format[i]) != std::u16string_view::npos)
+        while (
+            i < format.size() && std::u16string_view(u"hlLqjzt").find(format[i]) != std::u16string_view::npos)
             ++i;
         if (i >= format.size())
             return converted;

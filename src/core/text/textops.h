@@ -28,14 +28,32 @@ public:
     using Value = std::variant<long long, unsigned long long, double, std::u16string_view>;
 
     template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
-    FormatArg(T value) : m_value(static_cast<long long>(value)) { }
+    FormatArg(T value)
+        : m_value(static_cast<long long>(value))
+    {
+    }
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_signed_v<T>, int> = 0>
-    FormatArg(T value) : m_value(static_cast<unsigned long long>(value)) { }
+    FormatArg(T value)
+        : m_value(static_cast<unsigned long long>(value))
+    {
+    }
     template <class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
-    FormatArg(T value) : m_value(static_cast<double>(value)) { }
-    FormatArg(std::u16string_view text) : m_value(text) { }
-    FormatArg(const std::u16string& text) : m_value(std::u16string_view(text)) { }
-    FormatArg(const char16_t* text) : m_value(std::u16string_view(text ? text : u"")) { }
+    FormatArg(T value)
+        : m_value(static_cast<double>(value))
+    {
+    }
+    FormatArg(std::u16string_view text)
+        : m_value(text)
+    {
+    }
+    FormatArg(const std::u16string& text)
+        : m_value(std::u16string_view(text))
+    {
+    }
+    FormatArg(const char16_t* text)
+        : m_value(std::u16string_view(text ? text : u""))
+    {
+    }
 
     const Value& value() const { return m_value; }
 
@@ -51,15 +69,13 @@ int formatTextInto(std::u16string& out, std::size_t capacity, std::u16string_vie
     std::initializer_list<FormatArg> args);
 
 /// formatText into a field buffer of 256 units: the result is cut to 255 units.
-template <class... Args>
-int formatText(std::u16string& out, std::u16string_view format, const Args&... args)
+template <class... Args> int formatText(std::u16string& out, std::u16string_view format, const Args&... args)
 {
     return formatTextInto(out, kFieldCapacity, format, { FormatArg(args)... });
 }
 
 /// formatText without a capacity: returns the whole formatted text (empty on a format error).
-template <class... Args>
-std::u16string formatString(std::u16string_view format, const Args&... args)
+template <class... Args> std::u16string formatString(std::u16string_view format, const Args&... args)
 {
     std::u16string out;
     formatTextInto(out, SIZE_MAX, format, { FormatArg(args)... });
@@ -75,7 +91,8 @@ using ScanTarget = std::variant<int*, long*, long long*, unsigned*, unsigned lon
 /// leaves its target unchanged and ends the scan. Supported: whitespace and literal characters,
 /// "%%", "*" (suppression), widths, the length modifiers h, hh, l, ll, L, and the conversions
 /// d i u x X o f F e E g G a A s c [ n.
-int scanTextArgs(std::u16string_view text, std::u16string_view format, std::initializer_list<ScanTarget> targets);
+int scanTextArgs(
+    std::u16string_view text, std::u16string_view format, std::initializer_list<ScanTarget> targets);
 
 template <class... Targets>
 int scanText(std::u16string_view text, std::u16string_view format, Targets... targets)

@@ -1,7 +1,6 @@
 #include "core/common/heapbalance.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace varnholt {

@@ -1,9 +1,7 @@
 #include "core/records/listrecords.h"
-
 #include "core/records/textrecord.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace varnholt {
@@ -30,8 +28,8 @@ TEST(ListRecords, WritesRowMajorRecords)
     std::stringstream file;
     EXPECT_EQ(writeListRecords(file, sampleList(), 3), 2);
     const std::string bytes = file.str();
-    const std::string expected = encodeTextRecord(u"A1") + encodeTextRecord(u"6000.0") + encodeTextRecord(u"3")
-        + encodeTextRecord(u"") + encodeTextRecord(u"1.5") + encodeTextRecord(u"10");
+    const std::string expected = encodeTextRecord(u"A1") + encodeTextRecord(u"6000.0")
+        + encodeTextRecord(u"3") + encodeTextRecord(u"") + encodeTextRecord(u"1.5") + encodeTextRecord(u"10");
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(bytes.substr(10 + 18 + 8, 6), std::string("\x02\0\0\0\0\0", 6));
 }
@@ -67,7 +65,8 @@ TEST(ListRecords, CellsAreCutTo255Units)
 TEST(ListRecords, SectionsReadInStoredOrder)
 {
     std::stringstream file;
-    for (const char16_t* text : { u"TypeStart", u"SS400", u"SM490", u"TypeEnd", u"UserStart", u"山田", u"UserEnd" })
+    for (const char16_t* text :
+        { u"TypeStart", u"SS400", u"SM490", u"TypeEnd", u"UserStart", u"山田", u"UserEnd" })
         writeTextRecord(file, text);
     TextTable types(1), users(1);
     EXPECT_EQ(readListSection(file, types, 1, u"TypeStart", u"TypeEnd"), 2);
@@ -85,7 +84,7 @@ TEST(ListRecords, SectionsReadInStoredOrder)
 TEST(ListRecords, MarkersCompareExactly)
 {
     std::stringstream file;
-    for (const char16_t* text : { u"typestart", u"x", u"TypeStart", u"y", u"TypeEnd " , u"TypeEnd" })
+    for (const char16_t* text : { u"typestart", u"x", u"TypeStart", u"y", u"TypeEnd ", u"TypeEnd" })
         writeTextRecord(file, text);
     TextTable target(1);
     EXPECT_EQ(readListSection(file, target, 1, u"TypeStart", u"TypeEnd"), 2);

@@ -1,7 +1,6 @@
 #include "core/records/textrecord.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <sstream>
 

@@ -1,8 +1,7 @@
 #include "core/text/textops.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
+#include <gtest/gtest.h>
 
 namespace varnholt {
 namespace {

@@ -14,7 +14,9 @@ TEST(Utf, RoundTripsJapaneseAndAstralCharacters)
 
 TEST(Utf, ReplacesMalformedInput)
 {
-    EXPECT_EQ(fromUtf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(fromUtf8("a\xFF"
+                       "b"),
+        u"a\uFFFDb");
     EXPECT_EQ(fromUtf8("\xE9\x8B"), u"\uFFFD\uFFFD"); // cut sequence
     EXPECT_EQ(fromUtf8("\xC0\x80"), u"\uFFFD\uFFFD"); // overlong NUL
     EXPECT_EQ(toUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
