@@ -14,16 +14,19 @@ namespace sectiondata {
 namespace {
 
 constexpr SizeRow kPlateRows[] = {
-    {914, 1829},
-    {1219, 2438},
-    {1524, 3048},
-    {1524, 6096},
-    {1524, 12192},
+    { 914, 1829 },
+    { 1219, 2438 },
+    { 1524, 3048 },
+    { 1524, 6096 },
+    { 1524, 12192 },
 };
 
 } // namespace
 
-std::span<const SizeRow> plateRows() { return kPlateRows; }
+std::span<const SizeRow> plateRows()
+{
+    return kPlateRows;
+}
 
 } // namespace sectiondata
 
@@ -31,8 +34,8 @@ namespace {
 
 using namespace sectiondata;
 
-constexpr std::array<std::u16string_view, 5> kPlateNames = { u"(3x6)", u"(4x8)", u"(5x10)",
-    u"(5x20)", u"(5x40)" };
+constexpr std::array<std::u16string_view, 5> kPlateNames
+    = { u"(3x6)", u"(4x8)", u"(5x10)", u"(5x20)", u"(5x40)" };
 
 constexpr std::u16string_view kCaptionAxBxt = u"サイズ　A x B x t";
 constexpr std::u16string_view kCaptionHxBxt1xt2 = u"サイズ　H x B x t1 x t2";
@@ -40,8 +43,8 @@ constexpr std::u16string_view kCaptionPipe = u"サイズ　外径 D 厚さ t";
 constexpr std::u16string_view kCaptionRound = u"サイズ　φD";
 
 SectionKind makeKind(std::u16string_view name, int code, int drawing, std::u16string_view caption,
-    FormulaFamily family, LabelRule label, LengthRule lengthRule, int lengthNo,
-    std::span<const SizeRow> rows, bool follow = false, double factor = 0)
+    FormulaFamily family, LabelRule label, LengthRule lengthRule, int lengthNo, std::span<const SizeRow> rows,
+    bool follow = false, double factor = 0)
 {
     SectionKind kind;
     kind.kindName = name;
@@ -64,56 +67,50 @@ const std::vector<SectionKind>& kindTable()
     using L = LabelRule;
     using R = LengthRule;
     static const std::vector<SectionKind> table = {
-        makeKind(u"等辺アングル", 22, 133, kCaptionAxBxt, F::EqualAngle, L::EqualAngle,
-            R::EqualAngleRows, 0, equalAngleRows(), true),
-        makeKind(u"不等辺アングル", 12, 142, kCaptionAxBxt, F::UnequalAngle, L::UnequalAngle,
-            R::Fixed, 6, unequalAngleRows(), true),
-        makeKind(u"不等辺不等厚山形鋼", 13, 143, u"サイズ　A x B x t1 x t2",
-            F::UnequalThicknessAngle, L::FourWhole, R::Fixed, 7, unequalThicknessAngleRows(), true),
-        makeKind(u"H形鋼", 3, 131, kCaptionHxBxt1xt2, F::HSection, L::HSection, R::Fixed, 8,
-            hSectionRows()),
-        makeKind(u"アイビーム", 11, 132, kCaptionHxBxt1xt2, F::Tabulated, L::ChannelOrIBeam,
-            R::Fixed, 9, iBeamRows()),
+        makeKind(u"等辺アングル", 22, 133, kCaptionAxBxt, F::EqualAngle, L::EqualAngle, R::EqualAngleRows, 0,
+            equalAngleRows(), true),
+        makeKind(u"不等辺アングル", 12, 142, kCaptionAxBxt, F::UnequalAngle, L::UnequalAngle, R::Fixed, 6,
+            unequalAngleRows(), true),
+        makeKind(u"不等辺不等厚山形鋼", 13, 143, u"サイズ　A x B x t1 x t2", F::UnequalThicknessAngle,
+            L::FourWhole, R::Fixed, 7, unequalThicknessAngleRows(), true),
+        makeKind(u"H形鋼", 3, 131, kCaptionHxBxt1xt2, F::HSection, L::HSection, R::Fixed, 8, hSectionRows()),
+        makeKind(u"アイビーム", 11, 132, kCaptionHxBxt1xt2, F::Tabulated, L::ChannelOrIBeam, R::Fixed, 9,
+            iBeamRows()),
         makeKind(u"CT鋼", 14, 216, kCaptionHxBxt1xt2, F::Tee, L::FourWhole, R::Fixed, 8, teeRows()),
-        makeKind(u"チャンネル", 4, 137, kCaptionHxBxt1xt2, F::Tabulated, L::ChannelOrIBeam,
-            R::Fixed, 9, channelRows()),
-        makeKind(u"C形鋼", 9, 135, u"サイズ　H x A x C x t", F::Tabulated, L::CShape, R::Fixed, 10,
-            cShapeRows()),
-        makeKind(u"軽溝形鋼", 15, 150, u"サイズ　H x A x t", F::Tabulated, L::ThreeTrimmedLast,
-            R::Fixed, 10, lightChannelRows()),
-        makeKind(u"構造用鋼管 STK400", 22, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 11,
-            stk400Rows()),
-        makeKind(u"ガス管 SGP", 1, 136, kCaptionPipe, F::Pipe, L::NominalPipe, R::Fixed, 12,
-            sgpRows(), true),
-        makeKind(u"電縫管 STKM", 22, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 13,
-            stkmWeldedRows()),
-        makeKind(u"引抜鋼管 STKM", 23, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 1,
-            stkmDrawnRows()),
-        makeKind(u"配管用アーク溶接炭素鋼鋼管 STPY400", 2, 136, kCaptionPipe, F::Pipe,
-            L::NominalPipe, R::FlaggedRows, 0, stpy400Rows(), true),
+        makeKind(u"チャンネル", 4, 137, kCaptionHxBxt1xt2, F::Tabulated, L::ChannelOrIBeam, R::Fixed, 9,
+            channelRows()),
+        makeKind(
+            u"C形鋼", 9, 135, u"サイズ　H x A x C x t", F::Tabulated, L::CShape, R::Fixed, 10, cShapeRows()),
+        makeKind(u"軽溝形鋼", 15, 150, u"サイズ　H x A x t", F::Tabulated, L::ThreeTrimmedLast, R::Fixed, 10,
+            lightChannelRows()),
+        makeKind(u"構造用鋼管 STK400", 22, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 11, stk400Rows()),
+        makeKind(u"ガス管 SGP", 1, 136, kCaptionPipe, F::Pipe, L::NominalPipe, R::Fixed, 12, sgpRows(), true),
+        makeKind(u"電縫管 STKM", 22, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 13, stkmWeldedRows()),
+        makeKind(u"引抜鋼管 STKM", 23, 136, kCaptionPipe, F::Pipe, L::Pipe, R::Fixed, 1, stkmDrawnRows()),
+        makeKind(u"配管用アーク溶接炭素鋼鋼管 STPY400", 2, 136, kCaptionPipe, F::Pipe, L::NominalPipe,
+            R::FlaggedRows, 0, stpy400Rows(), true),
         makeKind(u"スケジュール管", 24, 136, kCaptionPipe, F::Pipe, L::NominalPipe, R::Fixed, 12,
             schedulePipeRows(), true),
-        makeKind(u"丸棒", 6, 138, kCaptionRound, F::SolidRound, L::RoundBar, R::Fixed, 12,
-            roundBarRows()),
+        makeKind(u"丸棒", 6, 138, kCaptionRound, F::SolidRound, L::RoundBar, R::Fixed, 12, roundBarRows()),
         makeKind(u"異形丸棒", 16, 138, kCaptionRound, F::SolidRound, L::DeformedBar, R::Fixed, 14,
             deformedBarRows()),
-        makeKind(u"角鋼", 10, 152, u"サイズ　A = B", F::SquareBar, L::SquareBar, R::Fixed, 1,
-            squareBarRows()),
-        makeKind(u"コラム BCR295", 17, 141, kCaptionAxBxt, F::SquareTube, L::SquareTube, R::Fixed,
-            15, bcr295Rows(), false, 2.5),
-        makeKind(u"プレス方式ワンシームコラム BCP325", 18, 141, kCaptionAxBxt, F::SquareTube,
-            L::SquareTube, R::Fixed, 15, bcp325Rows(), false, 3.5),
-        makeKind(u"一般構造用角形鋼管 STKR400", 19, 141, kCaptionAxBxt, F::SquareTube,
-            L::SquareTube, R::Fixed, 15, stkr400Rows(), false, 2.0),
-        makeKind(u"一般構造用角形鋼管(中径) STKR400", 20, 141, kCaptionAxBxt, F::SquareTube,
-            L::SquareTube, R::Fixed, 10, stkr400MidRows(), false, 2.0),
-        makeKind(u"一般構造用角形鋼管(長方形) STKR400", 21, 147, kCaptionAxBxt,
-            F::RectangularTube, L::ThreeTrimmedLast, R::Fixed, 10, stkr400RectRows(), false, 2.0),
+        makeKind(
+            u"角鋼", 10, 152, u"サイズ　A = B", F::SquareBar, L::SquareBar, R::Fixed, 1, squareBarRows()),
+        makeKind(u"コラム BCR295", 17, 141, kCaptionAxBxt, F::SquareTube, L::SquareTube, R::Fixed, 15,
+            bcr295Rows(), false, 2.5),
+        makeKind(u"プレス方式ワンシームコラム BCP325", 18, 141, kCaptionAxBxt, F::SquareTube, L::SquareTube,
+            R::Fixed, 15, bcp325Rows(), false, 3.5),
+        makeKind(u"一般構造用角形鋼管 STKR400", 19, 141, kCaptionAxBxt, F::SquareTube, L::SquareTube,
+            R::Fixed, 15, stkr400Rows(), false, 2.0),
+        makeKind(u"一般構造用角形鋼管(中径) STKR400", 20, 141, kCaptionAxBxt, F::SquareTube, L::SquareTube,
+            R::Fixed, 10, stkr400MidRows(), false, 2.0),
+        makeKind(u"一般構造用角形鋼管(長方形) STKR400", 21, 147, kCaptionAxBxt, F::RectangularTube,
+            L::ThreeTrimmedLast, R::Fixed, 10, stkr400RectRows(), false, 2.0),
         makeKind(u"鋼板", 7, 139, u"サイズ", F::Plate, L::Plate, R::Thickness, 0, plateRows()),
-        makeKind(u"縞鋼板", 8, 140, u"サイズ", F::CheckeredPlate, L::Plate, R::Thickness, 0,
-            plateRows().first(3)),
-        makeKind(u"フラットバー", 5, 148, u"サイズ　A x B", F::FlatBar, L::FlatBar, R::Fixed, 12,
-            flatBarRows()),
+        makeKind(
+            u"縞鋼板", 8, 140, u"サイズ", F::CheckeredPlate, L::Plate, R::Thickness, 0, plateRows().first(3)),
+        makeKind(
+            u"フラットバー", 5, 148, u"サイズ　A x B", F::FlatBar, L::FlatBar, R::Fixed, 12, flatBarRows()),
     };
     return table;
 }
@@ -124,12 +121,9 @@ constexpr std::u16string_view kL3[] = { u"5.5", u"6.0", u"7.0", u"8.0" };
 constexpr std::u16string_view kL4[] = { u"5.5", u"6.0", u"7.0", u"8.0", u"9.0" };
 constexpr std::u16string_view kL5[] = { u"5.5", u"6.0", u"7.0", u"8.0", u"9.0", u"11.0", u"12.0" };
 constexpr std::u16string_view kL7[] = { u"6.0", u"7.0", u"8.0", u"9.0", u"11.0", u"12.0" };
-constexpr std::u16string_view kL8[] = { u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0", u"12.0",
-    u"13.0" };
-constexpr std::u16string_view kL9[] = { u"5.5", u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0",
-    u"12.0" };
-constexpr std::u16string_view kL10[] = { u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0",
-    u"12.0" };
+constexpr std::u16string_view kL8[] = { u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0", u"12.0", u"13.0" };
+constexpr std::u16string_view kL9[] = { u"5.5", u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0", u"12.0" };
+constexpr std::u16string_view kL10[] = { u"6.0", u"7.0", u"8.0", u"9.0", u"10.0", u"11.0", u"12.0" };
 constexpr std::u16string_view kL11[] = { u"5.5", u"6.0", u"12.0" };
 constexpr std::u16string_view kL12[] = { u"5.5", u"6.0" };
 constexpr std::u16string_view kL13[] = { u"3.66", u"5.5" };
@@ -140,32 +134,49 @@ constexpr std::u16string_view kL17[] = { u"6.0", u"12.0" };
 std::span<const std::u16string_view> lengthEntries(int number)
 {
     switch (number) {
-    case 1: return kL1;
-    case 2: return kL2;
-    case 3: return kL3;
-    case 4: return kL4;
+    case 1:
+        return kL1;
+    case 2:
+        return kL2;
+    case 3:
+        return kL3;
+    case 4:
+        return kL4;
     case 5: // L6 holds the same entries as L5
-    case 6: return kL5;
-    case 7: return kL7;
-    case 8: return kL8;
-    case 9: return kL9;
-    case 10: return kL10;
-    case 11: return kL11;
-    case 12: return kL12;
-    case 13: return kL13;
-    case 14: return kL14;
-    case 15: return {};
-    case 16: return kL16;
-    case 17: return kL17;
-    default: return {};
+    case 6:
+        return kL5;
+    case 7:
+        return kL7;
+    case 8:
+        return kL8;
+    case 9:
+        return kL9;
+    case 10:
+        return kL10;
+    case 11:
+        return kL11;
+    case 12:
+        return kL12;
+    case 13:
+        return kL13;
+    case 14:
+        return kL14;
+    case 15:
+        return {};
+    case 16:
+        return kL16;
+    case 17:
+        return kL17;
+    default:
+        return {};
     }
 }
 
-constexpr std::u16string_view kT1[] = { u"0.6", u"0.8", u"1.0", u"1.2", u"1.6", u"2.3", u"3.2",
-    u"4", u"4.5", u"6", u"8", u"9", u"10", u"12", u"14", u"16", u"19", u"20", u"22", u"25", u"28",
-    u"30", u"32", u"36", u"40", u"45", u"50", u"55", u"60", u"65", u"70", u"75", u"80", u"100" };
-constexpr std::u16string_view kT2[] = { u"2.3", u"2.5", u"3.0", u"3.2", u"3.5", u"4.0", u"4.5",
-    u"5.0", u"6", u"8", u"9", u"12", u"16", u"19", u"22" };
+constexpr std::u16string_view kT1[] = { u"0.6", u"0.8", u"1.0", u"1.2", u"1.6", u"2.3", u"3.2", u"4", u"4.5",
+    u"6", u"8", u"9", u"10", u"12", u"14", u"16", u"19", u"20", u"22", u"25", u"28", u"30", u"32", u"36",
+    u"40", u"45", u"50", u"55", u"60", u"65", u"70", u"75", u"80", u"100" };
+constexpr std::u16string_view kT2[] = { u"2.3", u"2.5", u"3.0", u"3.2", u"3.5", u"4.0", u"4.5", u"5.0", u"6",
+    u"8", u"9", u"12", u"16", u"19", u"22" };
 
 constexpr std::u16string_view kDensities[] = {
     u"7.874  純鉄",
@@ -180,15 +191,17 @@ constexpr std::u16string_view kDensities[] = {
     u"8.96   銅",
 };
 
-template <std::size_t N>
-std::vector<std::u16string> toTexts(const std::u16string_view (&entries)[N])
+template <std::size_t N> std::vector<std::u16string> toTexts(const std::u16string_view (&entries)[N])
 {
     return std::vector<std::u16string>(std::begin(entries), std::end(entries));
 }
 
 } // namespace
 
-std::span<const SectionKind> kinds() { return kindTable(); }
+std::span<const SectionKind> kinds()
+{
+    return kindTable();
+}
 
 const SectionKind* sectionKind(int kind)
 {
@@ -224,26 +237,32 @@ std::u16string sizeLabel(int kind, const SizeRow& r)
     if (!k)
         return {};
     switch (k->labelRule) {
-    case LabelRule::EqualAngle: return formatString(u"%.0lf x %.0lf x %.0lf", r[0], r[0], r[1]);
-    case LabelRule::UnequalAngle: return formatString(u"%.0lf x %.0lf x %.0lf", r[0], r[1], r[2]);
+    case LabelRule::EqualAngle:
+        return formatString(u"%.0lf x %.0lf x %.0lf", r[0], r[0], r[1]);
+    case LabelRule::UnequalAngle:
+        return formatString(u"%.0lf x %.0lf x %.0lf", r[0], r[1], r[2]);
     case LabelRule::FourWhole:
         return formatString(u"%.0lf x %.0lf x %.0lf x %.0lf", r[0], r[1], r[2], r[3]);
     case LabelRule::HSection:
         return formatString(u"%.0lf x %.0lf x %s x %.0lf", r[0], r[1], trimmedNumber(r[2]), r[3]);
     case LabelRule::ChannelOrIBeam:
-        return formatString(u"%.0lf x %.0lf x %s x %s", r[0], r[1], trimmedNumber(r[2]),
-            trimmedNumber(r[3]));
+        return formatString(u"%.0lf x %.0lf x %s x %s", r[0], r[1], trimmedNumber(r[2]), trimmedNumber(r[3]));
     case LabelRule::CShape:
         return formatString(u"%.0lf x %.0lf x %.0lf x %s", r[0], r[1], r[2], trimmedNumber(r[3]));
     case LabelRule::ThreeTrimmedLast:
         return formatString(u"%.0lf x %.0lf x %s", r[0], r[1], trimmedNumber(r[2]));
     case LabelRule::SquareTube:
         return formatString(u"%.0lf x %.0lf x %s", r[0], r[0], trimmedNumber(r[1]));
-    case LabelRule::Pipe: return formatString(u"%.1lf  %.1lf", r[0], r[1]);
-    case LabelRule::NominalPipe: return formatString(u"%.0lfA  %.1lf  %.1lf", r[0], r[1], r[2]);
-    case LabelRule::RoundBar: return formatString(u"%.0lf", r[0]);
-    case LabelRule::DeformedBar: return formatString(u"D%.0lf  %.2lf", r[0], r[1]);
-    case LabelRule::SquareBar: return trimmedNumber(r[0]);
+    case LabelRule::Pipe:
+        return formatString(u"%.1lf  %.1lf", r[0], r[1]);
+    case LabelRule::NominalPipe:
+        return formatString(u"%.0lfA  %.1lf  %.1lf", r[0], r[1], r[2]);
+    case LabelRule::RoundBar:
+        return formatString(u"%.0lf", r[0]);
+    case LabelRule::DeformedBar:
+        return formatString(u"D%.0lf  %.2lf", r[0], r[1]);
+    case LabelRule::SquareBar:
+        return trimmedNumber(r[0]);
     case LabelRule::Plate: {
         std::u16string_view name;
         for (std::size_t i = 0; i < k->rows.size() && i < kPlateNames.size(); ++i)
@@ -299,7 +318,8 @@ std::vector<std::u16string> lengthList(int kind, int index)
     if (!k)
         return {};
     switch (k->lengthRule) {
-    case LengthRule::Fixed: return lengthListNumber(k->lengthListNo);
+    case LengthRule::Fixed:
+        return lengthListNumber(k->lengthListNo);
     case LengthRule::EqualAngleRows:
         if (index <= 3)
             return lengthListNumber(1);
@@ -310,7 +330,8 @@ std::vector<std::u16string> lengthList(int kind, int index)
         const std::optional<SizeRow> row = sizeRow(kind, index);
         return lengthListNumber(row && (*row)[3] == 1 ? 17 : 16);
     }
-    case LengthRule::Thickness: return {};
+    case LengthRule::Thickness:
+        return {};
     }
     return {};
 }
@@ -327,7 +348,10 @@ std::vector<std::u16string> thicknessList(int kind)
     return {};
 }
 
-std::vector<std::u16string> densityList() { return toTexts(kDensities); }
+std::vector<std::u16string> densityList()
+{
+    return toTexts(kDensities);
+}
 
 int findKindByName(std::u16string_view text)
 {
