@@ -1,0 +1,16 @@
+// File paths from the report's UTF-16 texts and back, on every platform, without throwing on
+// malformed text.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace varnholt {
+
+/// The path named by a UTF-16 text (an unpaired surrogate becomes U+FFFD).
+std::filesystem::path pathFromText(std::u16string_view text);
+/// The UTF-16 text of a path (a malformed name becomes U+FFFD).
+std::u16string textFromPath(const std::filesystem::path& path);
+
+} // namespace varnholt

@@ -1,0 +1,251 @@
+// Page templates of the cover and of page No.1.
+#include "core/report/reporttemplates.h"
+
+#include "core/records/atomicfile.h"
+#include "core/report/reportfile.h"
+#include "core/report/reportpaths.h"
+#include "core/report/utpairs.h"
+#include "core/text/textops.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <sstream>
+#include <system_error>
+
+namespace varnholt {
+
+namespace {
+
+ReportMessage refusal(std::u16string text)
+{
+    return { std::move(text), u"ERROR", ReportIcon::Warning, ReportButtons::Ok };
+}
+
+// Characters that no file name may hold on any of the systems the program runs on.
+bool isForbiddenNameChar(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"|?*").find(c) != std::u16string_view::npos;
+}
+
+std::u16string localDate(const std::filesystem::file_time_type& time)
+{
+    const auto system = std::chrono::file_clock::to_sys(time);
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+    std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    return formatString(u"%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::u16string cutAtLastDot(std::u16string name)
+{
+    const std::size_t dot = name.rfind(u'.');
+    if (dot != std::u16string::npos)
+        name.resize(dot);
+    return name;
+}
+
+} // namespace
+
+std::u16string_view templateExtension(TemplateKind kind)
+{
+    return kind == TemplateKind::Cover ? u".Tem0" : u".Tem1";
+}
+
+TemplateKind templateKindForPage(int currentPage)
+{
+    return currentPage == PageCover ? TemplateKind::Cover : TemplateKind::Specification;
+}
+
+std::u16string templateWindowTitle(int currentPage)
+{
+    return formatString(u"%sテンプレート", currentPage == PageCover ? u"表紙" : u"仕様");
+}
+
+CoverData coverTemplateContent(const CoverData& cover)
+{
+    CoverData copy = cover;
+    copy.projectName.clear();
+    copy.reiwaYear = 0;
+    copy.month = 0;
+    copy.day = 0;
+    return copy;
+}
+
+SpecificationData specificationTemplateContent(const SpecificationData& spec)
+{
+    SpecificationData copy = spec;
+    copy.headTexts[SpecProject].clear();
+    copy.headTexts[SpecContractor].clear();
+    copy.fields[kSpecPlateThicknessField].clear();
+    copy.dates = {};
+    return copy;
+}
+
+void writeCoverTemplate(std::ostream& out, const CoverData& cover)
+{
+    writeCoverSection(out, coverTemplateContent(cover));
+}
+
+void writeSpecificationTemplate(std::ostream& out, const SpecificationData& spec)
+{
+    writeSpecificationSection(out, specificationTemplateContent(spec));
+}
+
+TemplateNameCheck checkTemplateName(std::u16string_view typed)
+{
+    TemplateNameCheck check;
+    const std::u16string raw = fitToCapacity(typed, kFieldCapacity);
+    if (raw.empty())
+        return check;
+    if (raw.find_first_of(u"/\\") != std::u16string::npos) {
+        check.status = TemplateNameCheck::Refused;
+        check.refusal = refusal(u"テンプレート名にフォルダーの区切り文字（\\ や /）は使えません。");
+        return check;
+    }
+    if (raw.find(u"..") != std::u16string::npos) {
+        check.status = TemplateNameCheck::Refused;
+        check.refusal = refusal(u"テンプレート名に「..」は使えません。");
+        return check;
+    }
+    const std::u16string name = cutAtLastDot(raw);
+    if (name.empty())
+        return check;
+    if (std::any_of(name.begin(), name.end(), isForbiddenNameChar)) {
+        check.status = TemplateNameCheck::Refused;
+        check.refusal = refusal(u"テンプレート名にファイル名に使えない文字が含まれています。\r\n"
+                                u"次の文字と制御文字は使えません。　: * ? \" < > |");
+        return check;
+    }
+    if (name.back() == u' ' || name.back() == u'.') {
+        check.status = TemplateNameCheck::Refused;
+        check.refusal = refusal(u"テンプレート名の最後に空白やピリオドは使えません。");
+        return check;
+    }
+    check.status = TemplateNameCheck::Accepted;
+    check.name = name;
+    return check;
+}
+
+std::filesystem::path templatePath(
+    const std::filesystem::path& sysFolder, std::u16string_view name, TemplateKind kind)
+{
+    std::u16string fileName(name);
+    fileName += templateExtension(kind);
+    return sysFolder / pathFromText(fileName);
+}
+
+TemplateSavePlan planTemplateSave(
+    const std::filesystem::path& sysFolder, std::u16string_view typed, TemplateKind kind)
+{
+    TemplateSavePlan plan;
+    plan.check = checkTemplateName(typed);
+    if (plan.check.status != TemplateNameCheck::Accepted)
+        return plan;
+    plan.path = templatePath(sysFolder, plan.check.name, kind);
+    std::error_code error;
+    plan.replacesFile = std::filesystem::exists(plan.path, error);
+    return plan;
+}
+
+bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover)
+{
+    std::ostringstream out;
+    writeCoverTemplate(out, cover);
+    return saveFileAtomically(path, out.str());
+}
+
+bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& spec)
+{
+    std::ostringstream out;
+    writeSpecificationTemplate(out, spec);
+    return saveFileAtomically(path, out.str());
+}
+
+std::vector<TemplateEntry> listTemplates(const std::filesystem::path& sysFolder, TemplateKind kind)
+{
+    std::vector<TemplateEntry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator it(sysFolder, error);
+    if (error)
+        return entries;
+    const std::u16string_view extension = templateExtension(kind);
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            break;
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError))
+            continue;
+        const std::u16string fileName = textFromPath(it->path().filename());
+        if (fileName.size() <= extension.size() || !fileName.ends_with(extension))
+            continue;
+        std::error_code timeError;
+        const auto time = it->last_write_time(timeError);
+        entries.push_back({ fileName.substr(0, fileName.size() - extension.size()),
+            timeError ? std::u16string() : localDate(time) });
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return entries;
+}
+
+bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, InspectionReport& report)
+{
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
+        return false;
+    std::istringstream in(*bytes);
+    UtPairReader reader(in);
+    UtPair pair;
+    if (kind == TemplateKind::Cover) {
+        report.cover = CoverData {};
+        while (reader.next(pair)) {
+            if (pair.page == PageCover)
+                applyCoverPair(report.cover, pair);
+        }
+    } else {
+        report.spec = SpecificationData {};
+        while (reader.next(pair)) {
+            if (pair.page == PageSpecification)
+                applySpecificationPair(report.spec, pair);
+        }
+    }
+    noteDocumentChanged(report);
+    return true;
+}
+
+bool deleteTemplate(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::remove(path, error) && !error;
+}
+
+std::u16string templateNameFromFile(const std::filesystem::path& file)
+{
+    return cutAtLastDot(textFromPath(file.filename()));
+}
+
+ReportMessage overwriteTemplateQuestion()
+{
+    return { u"上書き保存します。よろしいですか。", u"Warning", ReportIcon::Question,
+        ReportButtons::OkCancel };
+}
+
+ReportMessage deleteTemplateQuestion()
+{
+    return { u"ファイルを削除します。よろしいですか。", u"Warning", ReportIcon::Question,
+        ReportButtons::OkCancel };
+}
+
+ReportMessage sharedChangeWarning()
+{
+    return { u"ここから先の修正はこのアプリケーションを使う全員に影響します。\r\n\r\n進む。\tOK\r\n戻る。\tキ"
+             u"ャンセル",
+        u"Warning", ReportIcon::Warning, ReportButtons::OkCancel };
+}
+
+} // namespace varnholt
