@@ -30,7 +30,7 @@ ReportMessage missingPictureMessage(std::u16string_view path)
 OpenReportResult openReport(const std::filesystem::path& path, InspectionReport& report)
 {
     OpenReportResult result;
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readRegularFile(path);
     if (!bytes)
         return result;
     result.opened = true;

@@ -195,7 +195,7 @@ std::vector<TemplateEntry> listTemplates(const std::filesystem::path& sysFolder,
 
 bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, InspectionReport& report)
 {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readRegularFile(path);
     if (!bytes)
         return false;
     std::istringstream in(*bytes);
