@@ -1,0 +1,191 @@
+// The member-list file (.len) and the file state of the set-up window.
+#include "core/allocation/memberlistfile.h"
+
+#include "core/allocation/candidates.h"
+#include "core/records/atomicfile.h"
+#include "core/records/listrecords.h"
+
+#include <climits>
+#include <sstream>
+
+namespace varnholt {
+
+namespace {
+
+constexpr int kColumns = 3;
+
+/// The leading whole number of a text (blanks, a sign, decimal digits); 0 when there is none.
+long long leadingNumber(std::u16string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        if (value > (LLONG_MAX - 9) / 10)
+            return negative ? LLONG_MIN : LLONG_MAX;
+        value = value * 10 + (text[i] - u'0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+StockRows stockLengthRows(AllocationJob& job, const StockChoice& choice)
+{
+    StockRows result;
+    CandidateCollection collected = collectCandidates(job, choice);
+    result.message = collected.message;
+    if (collected.count < 1)
+        return result;
+    const std::u16string name(choice.kindName());
+    if (choice.kindIndex == kFreeSettingKind) {
+        result.rows.push_back({ std::u16string(kStockRowMarker), name, choice.freeText });
+        return result;
+    }
+    for (int i = 0; i < choice.boxCount(); ++i) {
+        if (choice.ticks[static_cast<std::size_t>(i)])
+            result.rows.push_back({ std::u16string(kStockRowMarker), name, formatString(u"%d", i) });
+    }
+    return result;
+}
+
+std::string memberListContent(
+    const TextTable& list, const std::vector<std::vector<std::u16string>>& stockRows)
+{
+    std::ostringstream out(std::ios::binary);
+    writeListRecords(out, list, kColumns);
+    TextTable stock(kColumns);
+    for (const auto& row : stockRows)
+        stock.appendRow(row);
+    writeListRecords(out, stock, kColumns);
+    return std::move(out).str();
+}
+
+MemberListSave saveMemberList(
+    AllocationJob& job, TextTable& list, const StockChoice& choice, const std::filesystem::path& path)
+{
+    MemberListSave result;
+    const int members = list.rowCount();
+    StockRows stock = stockLengthRows(job, choice);
+    result.message = stock.message;
+    for (const auto& row : stock.rows)
+        list.appendRow(row);
+    std::ostringstream out(std::ios::binary);
+    writeListRecords(out, list, kColumns);
+    while (list.rowCount() > members)
+        list.removeRow(list.rowCount() - 1);
+    result.saved = saveFileAtomically(path, out.view());
+    if (result.saved)
+        job.modified = 0;
+    return result;
+}
+
+void applyStockLengthRows(TextTable& list, StockChoice& choice)
+{
+    bool first = true;
+    for (int row = findRowByText(list, kStockRowMarker, 0, -1); row >= 0;
+         row = findRowByText(list, kStockRowMarker, 0, -1)) {
+        if (first) {
+            const std::u16string& kind = list.cell(row, 1);
+            const int index = shapeKindIndex(kind);
+            choice.selectKind(index >= 0 ? index : choice.kindIndex);
+            if (kind == kFreeSettingName)
+                choice.freeText = list.cell(row, 2);
+            first = false;
+        }
+        const long long box = leadingNumber(list.cell(row, 2));
+        if (box >= 0 && box < kCandidateSlots)
+            choice.setTick(static_cast<int>(box), true);
+        list.removeRow(row);
+    }
+}
+
+bool openMemberList(
+    AllocationJob& job, TextTable& list, StockChoice& choice, const std::filesystem::path& path)
+{
+    std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return false;
+    std::istringstream in(std::move(*bytes), std::ios::binary);
+    list.clear();
+    readListRecords(in, list, kColumns);
+    applyStockLengthRows(list, choice);
+    job.modified = 0;
+    return true;
+}
+
+TextTable makeMemberList()
+{
+    TextTable list(kColumns);
+    list.setColumnSpecs({ { 0, 100, u"部材マーク" }, { 0, 100, u"長さ" }, { 0, 60, u"数量" } });
+    return list;
+}
+
+MemberListFile::MemberListFile(AllocationJob& job)
+    : m_job(job)
+{
+    m_job.modified = 0;
+}
+
+void MemberListFile::documentChanged()
+{
+    if (m_job.modified == 0) {
+        m_save = MenuState::Enabled;
+        m_saveAs = MenuState::Enabled;
+    }
+    m_job.modified = 1;
+}
+
+bool MemberListFile::saveNeedsDialog() const
+{
+    std::error_code error;
+    return m_path.empty() || !std::filesystem::exists(m_path, error);
+}
+
+MemberListSave MemberListFile::save(
+    TextTable& list, const StockChoice& choice, const std::filesystem::path& path)
+{
+    MemberListSave result = saveMemberList(m_job, list, choice, path);
+    if (result.saved) {
+        m_path = path;
+        m_save = MenuState::Grayed;
+        m_saveAs = MenuState::Disabled;
+    }
+    return result;
+}
+
+bool MemberListFile::open(TextTable& list, StockChoice& choice, const std::filesystem::path& path)
+{
+    if (!openMemberList(m_job, list, choice, path))
+        return false;
+    m_path = path;
+    m_save = MenuState::Disabled;
+    m_saveAs = MenuState::Enabled;
+    return true;
+}
+
+AllocationMessage MemberListFile::openQuestion()
+{
+    return { u"保存しますか。", u"WARNING", MessageIcon::Question, MessageButtons::YesNoCancel };
+}
+
+AllocationMessage MemberListFile::closeQuestion()
+{
+    return { u"保存して終了しますか。", u"WARNING", MessageIcon::Question, MessageButtons::YesNoCancel };
+}
+
+std::optional<AllocationMessage> MemberListFile::refuseFurtherFile() const
+{
+    if (m_job.modified == 0)
+        return std::nullopt;
+    return AllocationMessage { u"保存を実行してからでなければなりません。", u"WARNING", MessageIcon::Warning,
+        MessageButtons::Ok };
+}
+
+} // namespace varnholt

@@ -1,0 +1,181 @@
+// The default plan: expansion, worst-fit placement per stock length, evaluation and choice.
+#include "core/allocation/planner.h"
+
+#include "core/allocation/planpass.h"
+#include "core/text/textops.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <new>
+#include <numeric>
+
+namespace varnholt {
+
+void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
+{
+    struct Expanded {
+        std::u16string mark;
+        double length;
+        std::int64_t quantity;
+    };
+    std::vector<Expanded> expanded;
+    expanded.reserve(rows.size());
+    std::int64_t total = 0;
+    for (const MemberRow& row : rows) {
+        double length = 0;
+        if (scanText(row.length, u"%lf", &length) != 1 || !std::isfinite(length))
+            length = 0;
+        int quantity = 0;
+        scanText(row.quantity, u"%d", &quantity);
+        if (quantity <= 0)
+            continue;
+        expanded.push_back(Expanded { fitToCapacity(row.mark, kPieceMarkLength + 1), length, quantity });
+        total += quantity;
+    }
+    // Sorting the rows (stable) and expanding them in that order sorts the pieces longest first
+    // with equal lengths in list order, without sorting every piece.
+    std::stable_sort(expanded.begin(), expanded.end(),
+        [](const Expanded& a, const Expanded& b) { return a.length > b.length; });
+
+    job.bars.clear();
+    job.barCount = 0;
+    job.selected = -1;
+    job.pieces.clear();
+    job.pieces.shrink_to_fit();
+    job.pieces.reserve(static_cast<std::size_t>(total));
+    for (const Expanded& row : expanded) {
+        for (std::int64_t i = 0; i < row.quantity; ++i) {
+            Piece& piece = job.pieces.emplace_back();
+            piece.length = row.length;
+            piece.mark = row.mark;
+        }
+    }
+    job.pieceCount = total;
+}
+
+std::int64_t planForStockLength(AllocationJob& job, double L)
+{
+    if (!(L > 0) || !std::isfinite(L))
+        return 0;
+    const double bars = std::trunc(requiredLength(job) / L) + 1;
+    // More bars than could ever be held: the allocation fails, as any failed allocation does.
+    if (!(bars < static_cast<double>(INT64_MAX / 2)))
+        throw std::bad_alloc();
+    std::int64_t barCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(bars));
+
+    detail::PlanPass pass(job, L);
+    for (;;) {
+        switch (pass.run(barCount)) {
+        case detail::PlanPass::Outcome::Placed:
+            pass.store(job);
+            return barCount;
+        case detail::PlanPass::Outcome::Hopeless:
+            return 0;
+        case detail::PlanPass::Outcome::Failed:
+            ++barCount;
+            break;
+        }
+    }
+}
+
+namespace {
+
+/// Headroom the usable test keeps for the trims with their kerfs.
+double trimCharge(const AllocationJob& job)
+{
+    double charge = 0;
+    if (job.headTrim > 0)
+        charge += job.headTrim + job.kerf;
+    if (job.tailTrim > 0)
+        charge += job.tailTrim + job.kerf;
+    return charge;
+}
+
+} // namespace
+
+CandidateEvaluation evaluateCandidates(AllocationJob& job)
+{
+    CandidateEvaluation evaluation;
+    job.selected = -1;
+    resetPlan(job);
+
+    const bool single = !(job.candidates[1] > 0);
+    const double charge = trimCharge(job);
+    const double total = pieceTotal(job);
+    double smallest = DBL_MAX;
+    int usableCount = 0;
+    for (int k = 0; k < kCandidateSlots && job.candidates[static_cast<std::size_t>(k)] > 0; ++k) {
+        const double L = job.candidates[static_cast<std::size_t>(k)];
+        CandidateResult result;
+        result.length = L;
+        const bool tooLong = std::any_of(job.pieces.begin(), job.pieces.end(),
+            [&](const Piece& piece) { return piece.length > L - charge; });
+        const std::int64_t barCount = tooLong ? 0 : planForStockLength(job, L);
+        if (barCount == 0) {
+            result.line = formatString(u"%.0lfmm より長い部材があります。", L);
+            evaluation.results.push_back(std::move(result));
+            continue;
+        }
+        result.usable = true;
+        result.barCount = barCount;
+        job.barCount = barCount;
+        result.steelTotal = static_cast<double>(barCount) * L;
+        result.loss = result.steelTotal - total;
+        result.line = formatString(u"%.0lfmm の場合%4d本使用    鋼材総合計 %.0lfmm   ロスの合計 %.0lfmm", L,
+            barCount, result.steelTotal, result.loss);
+        const double steel = result.steelTotal;
+        evaluation.results.push_back(std::move(result));
+        if (single)
+            break;
+        resetPlan(job);
+        ++usableCount;
+        if (steel < smallest) {
+            smallest = steel;
+            evaluation.proposed = k;
+        }
+    }
+    evaluation.hint = usableCount > 1;
+    return evaluation;
+}
+
+void selectCandidate(AllocationJob& job, int k)
+{
+    if (k == -1) {
+        job.selected = 0;
+        return;
+    }
+    if (k < 0 || k >= kCandidateSlots)
+        return;
+    resetPlan(job);
+    job.selected = k;
+    job.barCount = planForStockLength(job, job.candidates[static_cast<std::size_t>(k)]);
+}
+
+PlanTotals planTotals(const AllocationJob& job)
+{
+    PlanTotals totals;
+    for (int slot = 0; slot < kCandidateSlots; ++slot) {
+        const double length = job.candidates[static_cast<std::size_t>(slot)];
+        if (!(length > 0))
+            continue;
+        // A length listed twice among the candidates counts its bars once.
+        bool repeated = false;
+        for (int earlier = 0; earlier < slot; ++earlier)
+            repeated = repeated || job.candidates[static_cast<std::size_t>(earlier)] == length;
+        if (repeated)
+            continue;
+        std::int64_t count = 0;
+        for (const StockBar& bar : job.bars)
+            count += bar.length == length ? 1 : 0;
+        totals.barsPerSlot[static_cast<std::size_t>(slot)] = count;
+        totals.steelTotal += static_cast<double>(count) * length;
+    }
+    totals.memberTotal = requiredLength(job);
+    totals.hasYield = totals.steelTotal > 0;
+    if (totals.hasYield)
+        totals.yieldPercent = totals.memberTotal / totals.steelTotal * 100;
+    return totals;
+}
+
+} // namespace varnholt
