@@ -90,12 +90,14 @@ MinimumIndication checkMinimumIndication(double t, double L)
     switch (thicknessBand(t)) {
     case ThicknessBand::Thin:
         result.excluded = L <= 5;
-        result.ruleSentence = u"板厚 6 以上 20 以下で欠陥指示長さ 5 以下なら合否判定の対象とする欠陥には入りません。";
+        result.ruleSentence
+            = u"板厚 6 以上 20 以下で欠陥指示長さ 5 以下なら合否判定の対象とする欠陥には入りません。";
         break;
     case ThicknessBand::Middle:
         result.excluded = L <= t / 4;
         result.ruleSentence = formatString(
-            u"板厚 20 以上 48 以下で欠陥指示長さ %.1lf 以下なら合否判定の対象とする欠陥には入りません。", t / 4);
+            u"板厚 20 以上 48 以下で欠陥指示長さ %.1lf 以下なら合否判定の対象とする欠陥には入りません。",
+            t / 4);
         break;
     case ThicknessBand::Thick:
         result.excluded = L <= 12;
@@ -108,7 +110,8 @@ MinimumIndication checkMinimumIndication(double t, double L)
     return result;
 }
 
-ResultsMessage excludedIndicationMessage(double t, double L, const MinimumIndication& check, bool onlyRow, int dataNo)
+ResultsMessage excludedIndicationMessage(
+    double t, double L, const MinimumIndication& check, bool onlyRow, int dataNo)
 {
     std::u16string text = formatString(u"板厚 %.0lf 欠陥指示長さ %.0lf\r\n\r\n", t, L);
     text += check.ruleSentence;
@@ -298,7 +301,8 @@ std::u16string_view judgementHeader(double t)
 {
     switch (thicknessBand(t)) {
     case ThicknessBand::Thin:
-        return u"板厚 6 以上 20 以下の場合、欠陥評価長さの境界値は S(10), M(15), ML(20), L(30), LL(40)\r\n\r\n";
+        return u"板厚 6 以上 20 以下の場合、欠陥評価長さの境界値は S(10), M(15), ML(20), L(30), "
+               u"LL(40)\r\n\r\n";
     case ThicknessBand::Middle:
         return u"板厚 20 を超え 48 以下の場合、欠陥評価長さの境界値は S(t/2), M(3t/4), ML(t), L(3t/2), "
                u"LL(2t)\r\n\r\n";

@@ -59,7 +59,8 @@ MinimumIndication checkMinimumIndication(double t, double L);
 
 /// The message for an excluded length. With `onlyRow` it asks to delete the data number on No.8
 /// (caption "Info", information icon); otherwise it asks whether to delete the row (question, Yes/No).
-ResultsMessage excludedIndicationMessage(double t, double L, const MinimumIndication& check, bool onlyRow, int dataNo);
+ResultsMessage excludedIndicationMessage(
+    double t, double L, const MinimumIndication& check, bool onlyRow, int dataNo);
 
 /// t / cos θ: the longest beam path that reaches the indication directly.
 double directBeamLimit(double angleDegrees, double t);

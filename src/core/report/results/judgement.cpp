@@ -139,11 +139,12 @@ std::optional<ResultsMessage> checkJudgeable(const ResultsData& data, int dataNo
         }
     }
     for (std::size_t i = rows.first; i < rows.last; ++i) {
-        for (int c : { kFlawAngle, kFlawThickness, kFlawWeldLength, kFlawX, kFlawY, kFlawW, kFlawDepth, kFlawOffset,
-                 kFlawLength }) {
+        for (int c : { kFlawAngle, kFlawThickness, kFlawWeldLength, kFlawX, kFlawY, kFlawW, kFlawDepth,
+                 kFlawOffset, kFlawLength }) {
             double value = 0;
             if (!readCellNumber(records[i].texts[c], value))
-                return flawCellMessage(data, i, formatString(u" %s が数値ではありません。", flawColumnName(c)));
+                return flawCellMessage(
+                    data, i, formatString(u" %s が数値ではありません。", flawColumnName(c)));
         }
         if (regionKind(records[i].texts[kFlawRegion]) == 0)
             return flawCellMessage(data, i, u" 領域 は Ⅱ, Ⅲ, Ⅳ, Ⅴ のいずれかでなければなりません。");
@@ -151,9 +152,10 @@ std::optional<ResultsMessage> checkJudgeable(const ResultsData& data, int dataNo
     if (!rows.empty()) {
         const double t = number(records[rows.first], kFlawThickness);
         if (thicknessBand(t) == ThicknessBand::None)
-            return errorMessage(formatString(u"板厚 %.1lf は 6 未満のため判定できません。\r\n欠陥評価長さの境界値は板"
-                                             u"厚 6 以上で定められています。",
-                t));
+            return errorMessage(
+                formatString(u"板厚 %.1lf は 6 未満のため判定できません。\r\n欠陥評価長さの境界値は板"
+                             u"厚 6 以上で定められています。",
+                    t));
     }
     return std::nullopt;
 }
@@ -278,7 +280,8 @@ bool judgeGroup(ResultsData& data, std::size_t row, double t, bool verdictLine)
     if (verdictLine)
         text += formatString(u"%70s\r\n\r\n", ok ? u"判定は 合格" : u"判定は 不合格");
     data.judgementReport += text;
-    const std::size_t end = std::min(data.flawRecords.size(), row + static_cast<std::size_t>(std::max(c.groupCount, 0)));
+    const std::size_t end
+        = std::min(data.flawRecords.size(), row + static_cast<std::size_t>(std::max(c.groupCount, 0)));
     for (std::size_t i = row; i < end; ++i)
         data.flawRecords[i].groupPassed = ok ? 1 : 0;
     return ok;
@@ -309,8 +312,9 @@ bool judgeWeldLine(ResultsData& data, std::size_t row, double t)
         ? u"単位溶接線\r\n%s境界値 %s\r\n欠陥評価長さの総和 %.1f < 境界値 %s %.1f で OK\r\n%70s\r\n\r\n"
         : u"単位溶接線\r\n%s境界値 %s\r\n欠陥評価長さの総和 %.1f > 境界値 %s %.1f で NG\r\n%70s\r\n\r\n";
     // The closing line states the range's verdict, so a failed group makes it read 不合格 too.
-    data.judgementReport += formatString(format, boundarySentence(BoundaryTest::Sum, kind), b.text, c.sumLength,
-        boundaryLabel(BoundaryTest::Sum, kind), b.value, pass && ok ? u"判定は 合格" : u"判定は 不合格");
+    data.judgementReport
+        += formatString(format, boundarySentence(BoundaryTest::Sum, kind), b.text, c.sumLength,
+            boundaryLabel(BoundaryTest::Sum, kind), b.value, pass && ok ? u"判定は 合格" : u"判定は 不合格");
     return pass && ok;
 }
 
@@ -335,7 +339,8 @@ void unsplitResultsRows(ResultsData& data, int dataNo)
         frame[r] = ResultsRow {};
 }
 
-bool splitResultsRows(ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict)
+bool splitResultsRows(
+    ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict)
 {
     if (at.row + 1 >= kResultsRows)
         return false;
@@ -364,9 +369,10 @@ std::optional<ResultsMessage> checkSplitFits(const ResultsData& data, const Resu
     if (fits)
         return std::nullopt;
     const int toFree = std::max(extra, kResultsRows - at.row);
-    return errorMessage(formatString(u"［ 8.結果一覧表 ］ %dページ%sに判定結果の %d 行を挿入できません。\r\nこ"
-                                     u"の枠の最後の %d 行を空けてから判定してください。",
-        at.page + 1, sideName(at.side), extra, toFree));
+    return errorMessage(
+        formatString(u"［ 8.結果一覧表 ］ %dページ%sに判定結果の %d 行を挿入できません。\r\nこ"
+                     u"の枠の最後の %d 行を空けてから判定してください。",
+            at.page + 1, sideName(at.side), extra, toFree));
 }
 
 } // namespace
@@ -412,7 +418,8 @@ std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
     for (int k = 1; k <= ranges; ++k) {
         const std::size_t c = starts[static_cast<std::size_t>(k - 1)];
         const FlawRecord& start = data.flawRecords[c];
-        const bool ok = start.rangeFirst() == start.rangeLast() ? judgeGroup(data, c, t, true) : judgeWeldLine(data, c, t);
+        const bool ok = start.rangeFirst() == start.rangeLast() ? judgeGroup(data, c, t, true)
+                                                                : judgeWeldLine(data, c, t);
         const std::u16string_view verdict = ok ? kPassed : kFailed;
         data.flawRecords[c].texts[kFlawVerdict].set(verdict);
 
@@ -460,7 +467,8 @@ std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo)
     std::stable_sort(tails.begin(), tails.end(),
         [](const auto& a, const auto& b) { return cellNumber(a[0]) < cellNumber(b[0]); });
     for (std::size_t i = rows.first; i < rows.last; ++i)
-        std::copy(tails[i - rows.first].begin(), tails[i - rows.first].end(), records[i].texts.begin() + kFlawX);
+        std::copy(
+            tails[i - rows.first].begin(), tails[i - rows.first].end(), records[i].texts.begin() + kFlawX);
 
     renumberSubNo(data);
     groupDefects(data, dataNo);

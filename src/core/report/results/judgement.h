@@ -62,7 +62,8 @@ void unsplitResultsRows(ResultsData& data, int dataNo);
 /// Inserts a copy of the row at `at` directly below it (the frame's last row is dropped) with the
 /// data number `key` and the verdict. False, with nothing changed, when `at` is the last row of
 /// its frame.
-bool splitResultsRows(ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict);
+bool splitResultsRows(
+    ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict);
 
 /// The verdict texts.
 inline constexpr std::u16string_view kPassed = u"合格";

@@ -105,8 +105,7 @@ void repaginateFlawRecords(ResultsData& data)
 namespace {
 
 /// Walks the records with the page rules; `visit(index, page, row)` returns true to stop.
-template <class Visit>
-void walkFlawPages(const ResultsData& data, Visit visit)
+template <class Visit> void walkFlawPages(const ResultsData& data, Visit visit)
 {
     int page = 0;
     int row = 0;

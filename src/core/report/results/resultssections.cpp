@@ -108,8 +108,8 @@ void writeResultsSections(std::ostream& out, const ResultsData& data)
         const SummaryPage& page = data.summaryPages[p];
         for (int r = 0; r < kSummaryRows; ++r) {
             for (int c : kSavedSummaryColumns)
-                writeUtPair(out, kSummaryPageNo, static_cast<int>(p) + 1, c * kColumnFactor + r * kRowFactor + 7,
-                    page.cells[r][c].view());
+                writeUtPair(out, kSummaryPageNo, static_cast<int>(p) + 1,
+                    c * kColumnFactor + r * kRowFactor + 7, page.cells[r][c].view());
         }
     }
 

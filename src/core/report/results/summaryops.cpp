@@ -1,0 +1,249 @@
+// The summary (No.7) derived from the results list.
+#include "core/report/results/summaryops.h"
+
+#include "core/text/textops.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace varnholt {
+
+namespace {
+
+constexpr int kTargetsColumn = 2;
+constexpr int kInspectedColumn = 3;
+constexpr int kAllowedColumn = 4;
+constexpr int kFailedColumn = 5;
+constexpr int kDataNoListColumn = 6;
+constexpr int kRepairsColumn = 8;
+constexpr int kAppearanceColumn = 11;
+constexpr int kInspectorColumns[] = { 0, 7, 8, 9, 10, 11 };
+
+int memberRows(int page)
+{
+    return page == 0 ? kFirstSummaryMemberRows : kLaterSummaryMemberRows;
+}
+
+int cellInt(std::u16string_view text)
+{
+    int value = 0;
+    scanText(text, u"%d", &value);
+    return value;
+}
+
+void addToCell(ResultCell& cell, int amount)
+{
+    cell.set(formatString(u"%d", cellInt(cell) + amount));
+}
+
+bool rowInUse(const ResultsRow& row)
+{
+    return std::any_of(row.begin(), row.end(), [](const ResultCell& c) { return !c.empty(); });
+}
+
+/// Calls visit(page, side, row, cells) for every row of No.8 in page order, left frame then right.
+template <class Visit> void walkResults(const ResultsData& data, Visit visit)
+{
+    for (std::size_t p = 0; p < data.resultsPages.size(); ++p) {
+        for (int f = 0; f < kResultsSides; ++f) {
+            for (int r = 0; r < kResultsRows; ++r) {
+                if (visit(static_cast<int>(p), f, r, data.resultsPages[p].frames[f][r]))
+                    return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<std::u16string> findUnjudgedResultsRow(const ResultsData& data)
+{
+    std::optional<std::u16string> position;
+    walkResults(data, [&](int p, int f, int r, const ResultsRow& row) {
+        if (!rowInUse(row) || !row[kVerdictColumn].empty())
+            return false;
+        position = formatString(u"%dページ%s%d行目", p + 1, f == 0 ? u"左枠" : u"右枠", r + 1);
+        return true;
+    });
+    return position;
+}
+
+int summaryTotalsRow(int page)
+{
+    return memberRows(page);
+}
+
+std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
+{
+    const std::optional<std::u16string> unjudged = findUnjudgedResultsRow(data);
+    const bool complete = !unjudged;
+    std::vector<SummaryPage> old = std::move(data.summaryPages);
+    std::vector<SummaryPage> pages(1);
+
+    struct Slot {
+        int page, row;
+    };
+    std::vector<Slot> slots;
+    std::unordered_map<std::u16string, std::size_t> byKey;
+    const auto memberFor = [&](const std::u16string& key) -> Slot {
+        if (auto it = byKey.find(key); it != byKey.end())
+            return slots[it->second];
+        Slot slot { 0, 0 };
+        if (!slots.empty()) {
+            slot = slots.back();
+            if (++slot.row >= memberRows(slot.page)) {
+                ++slot.page;
+                slot.row = 0;
+            }
+        }
+        if (slot.page >= static_cast<int>(pages.size()))
+            pages.emplace_back();
+        auto& cells = pages[static_cast<std::size_t>(slot.page)].cells[slot.row];
+        cells[1].set(key);
+        cells[kAllowedColumn].set(u"0");
+        cells[kFailedColumn].set(u"0");
+        cells[kDataNoListColumn].clear();
+        pages[static_cast<std::size_t>(slot.page)].dataNoList[slot.row].clear();
+        byKey.emplace(key, slots.size());
+        slots.push_back(slot);
+        return slot;
+    };
+
+    std::u16string key;
+    walkResults(data, [&](int, int, int, const ResultsRow& row) {
+        if (!rowInUse(row))
+            return false;
+        // A row without a member number belongs to the member of the row before it; rows before the
+        // first member number form one member with an empty number.
+        if (!row[kMemberColumn].empty())
+            key = row[kMemberColumn].str();
+        const Slot slot = memberFor(key);
+        SummaryPage& page = pages[static_cast<std::size_t>(slot.page)];
+        auto& cells = page.cells[slot.row];
+        addToCell(cells[kTargetsColumn], 1);
+        const std::u16string_view verdict = row[kVerdictColumn];
+        if (!verdict.empty()) {
+            addToCell(cells[kInspectedColumn], 1);
+            if (verdict != u"合格")
+                addToCell(cells[kFailedColumn], 1);
+            else if (!row[kDataNoColumn].empty())
+                addToCell(cells[kAllowedColumn], 1);
+        }
+        if (complete && !row[kDataNoColumn].empty()) {
+            FixedText<64>& list = page.dataNoList[slot.row];
+            if (list.empty()) {
+                list.set(row[kDataNoColumn]);
+                cells[kDataNoListColumn] = row[kDataNoColumn];
+            } else {
+                list.set(formatString(u"%s,%s", list.view(), row[kDataNoColumn].view()));
+            }
+        }
+        return false;
+    });
+
+    // The inspector's entries follow their member wherever its row moved.
+    for (const Slot& slot : slots) {
+        auto& cells = pages[static_cast<std::size_t>(slot.page)].cells[slot.row];
+        const std::array<ResultCell, kSummaryColumns>* source = nullptr;
+        if (cells[1].empty()) {
+            if (!old.empty() && old[0].cells[0][1].empty())
+                source = &old[0].cells[0];
+        } else {
+            for (std::size_t p = 0; p < old.size() && !source; ++p) {
+                for (int r = 0; r < memberRows(static_cast<int>(p)); ++r) {
+                    if (old[p].cells[r][1] == cells[1]) {
+                        source = &old[p].cells[r];
+                        break;
+                    }
+                }
+            }
+        }
+        if (source) {
+            for (int c : kInspectorColumns)
+                cells[c] = (*source)[c];
+        }
+    }
+
+    data.summaryPages = std::move(pages);
+    data.summaryComplete = complete;
+    if (data.summaryShownPage >= static_cast<int>(data.summaryPages.size()))
+        data.summaryShownPage = 0;
+    if (complete)
+        return std::nullopt;
+    return errorMessage(formatString(u"このページは全ての合否判定が済んでいなければなりません。\r\n[ "
+                                     u"8.結果一覧表 ] の%sの判定が済んでいません。",
+        *unjudged));
+}
+
+void computeSummaryTotals(ResultsData& data)
+{
+    for (std::size_t p = 0; p < data.summaryPages.size(); ++p) {
+        SummaryPage& page = data.summaryPages[p];
+        const int members = memberRows(static_cast<int>(p));
+        int sums[kSummaryColumns] = {};
+        int appearanceFailures = 0;
+        for (int r = 0; r < members; ++r) {
+            for (int c : { kTargetsColumn, kInspectedColumn, kAllowedColumn, kFailedColumn, kRepairsColumn })
+                sums[c] += cellInt(page.cells[r][c]);
+            if (page.cells[r][kAppearanceColumn].view() == u"否")
+                ++appearanceFailures;
+        }
+        if (sums[kTargetsColumn] <= 0 && sums[kInspectedColumn] <= 0 && sums[kAllowedColumn] <= 0
+            && sums[kFailedColumn] <= 0)
+            continue;
+        auto& totals = page.cells[members];
+        for (int c : { kTargetsColumn, kInspectedColumn, kAllowedColumn, kFailedColumn, kRepairsColumn })
+            totals[c].set(formatString(u"%d", sums[c]));
+        // A count that has fallen back to zero must not linger from an earlier drawing.
+        if (appearanceFailures > 0)
+            totals[kAppearanceColumn].set(formatString(u"%d", appearanceFailures));
+        else
+            totals[kAppearanceColumn].clear();
+    }
+}
+
+OverallFigures overallFigures(const ResultsData& data)
+{
+    OverallFigures f;
+    for (std::size_t p = 0; p < data.summaryPages.size(); ++p) {
+        const auto& totals = data.summaryPages[p].cells[memberRows(static_cast<int>(p))];
+        f.targets += cellInt(totals[kTargetsColumn]);
+        f.inspected += cellInt(totals[kInspectedColumn]);
+        f.allowed += cellInt(totals[kAllowedColumn]);
+        f.failed += cellInt(totals[kFailedColumn]);
+        f.appearanceFailures += cellInt(totals[kAppearanceColumn]);
+    }
+    f.shown = data.summaryComplete && f.targets >= 1;
+    if (!f.shown)
+        return f;
+    const double a = f.targets;
+    const double allowedRate = f.allowed / a * 100;
+    const double failedRate = f.failed / a * 100;
+    f.targetsText = formatString(u"%d", f.targets);
+    f.inspectedText = formatString(u"%d", f.inspected);
+    f.inspectionRateText = formatString(u"%.1lf", f.inspected / a * 100);
+    f.failedText = formatString(u"%d", f.failed);
+    f.passRateText = formatString(u"%.1lf", (f.targets - f.failed) / a * 100);
+    f.allowedCountText = formatString(u"%d  箇所", f.allowed);
+    f.allowedRateText = formatString(u"%.1lf  %%", allowedRate);
+    f.failedCountText = formatString(u"%d  箇所", f.failed);
+    f.failedRateText = formatString(u"%.1lf  %%", failedRate);
+    f.totalCountText = formatString(u"%d  箇所", f.allowed + f.failed);
+    f.totalRateText = formatString(u"%.1lf  %%", allowedRate + failedRate);
+    f.appearanceText = f.appearanceFailures > 0 ? u"不合格" : u"合格";
+    f.buttJointText = formatString(u"%d", f.inspected);
+    return f;
+}
+
+bool storeSummaryCell(ResultsData& data, int page, int row, int column, std::u16string_view text)
+{
+    if (page < 0 || page >= static_cast<int>(data.summaryPages.size()) || row < 0 || row >= kSummaryRows)
+        return false;
+    if (std::find(std::begin(kInspectorColumns), std::end(kInspectorColumns), column)
+        == std::end(kInspectorColumns))
+        return false;
+    data.summaryPages[static_cast<std::size_t>(page)].cells[row][column].set(text);
+    return true;
+}
+
+} // namespace varnholt
