@@ -1,0 +1,203 @@
+// Conversions of the page drawing operations.
+#include "ui/toolkit/pagecanvas.h"
+
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/pictures.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace varnholt {
+
+PageCanvas::PageCanvas(double dotsPerMm, bool screen)
+    : m_dotsPerMm(dotsPerMm)
+    , m_screen(screen)
+{
+}
+
+int PageCanvas::mmToDots(double mm) const
+{
+    return static_cast<int>(std::floor(mm * m_dotsPerMm + 0.5));
+}
+
+int PageCanvas::unitsToDots(double units) const
+{
+    return static_cast<int>(std::floor(units / 2.7 * m_dotsPerMm + 0.5));
+}
+
+int PageCanvas::bitmapUnitsToDots(int units) const
+{
+    if (m_screen)
+        return units;
+    return mmToDots(std::trunc(units / 2.7));
+}
+
+int PageCanvas::penWidth(int dots) const
+{
+    if (dots <= 0)
+        return 0;
+    return m_screen ? 1 : dots;
+}
+
+int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, const QString& text,
+    double heightMm, double xMm, double yMm, TextAnchor anchor)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Text;
+    call.text = text;
+    call.face = face;
+    call.weight = weight;
+    call.escapement = escapement;
+    call.heightMm = heightMm;
+    call.anchor = anchor;
+    call.x1 = xMm;
+    call.y1 = yMm;
+    call.heightDots = mmToDots(heightMm);
+    call.font = makeFaceFont(face, call.heightDots, weight);
+    call.colour = m_textColour;
+    const double width = textWidthDots(call.font, text);
+    if (xMm == 5000.0)
+        return static_cast<int>(std::trunc(width / m_dotsPerMm));
+    QPoint at(mmToDots(xMm), mmToDots(yMm));
+    if (anchor == TextAnchor::TopRight)
+        at.rx() -= static_cast<int>(std::lround(width));
+    else if (anchor == TextAnchor::TopCentre)
+        at.rx() -= static_cast<int>(std::lround(width / 2));
+    call.p1 = at;
+    call.p2 = at + QPoint(static_cast<int>(std::lround(width)), call.heightDots);
+    perform(call);
+    return 0;
+}
+
+void PageCanvas::drawLineUnits(int x1, int y1, int x2, int y2, int penCode)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Line;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
+    call.penCode = penCode;
+    int width = penCode;
+    call.colour = Qt::black;
+    if (penCode == 55) {
+        width = 5;
+        call.colour = Qt::white;
+    } else if (penCode == 50) {
+        width = 5;
+        call.colour = Qt::red;
+    }
+    if (m_screen) {
+        call.p1 = QPoint(x1, y1);
+        call.p2 = QPoint(x2, y2);
+        call.penDots = 1;
+    } else {
+        call.p1 = QPoint(unitsToDots(x1), unitsToDots(y1));
+        call.p2 = QPoint(unitsToDots(x2), unitsToDots(y2));
+        call.penDots = std::max(1, width);
+    }
+    perform(call);
+}
+
+void PageCanvas::drawPicture(CanvasCall call, QSize size)
+{
+    const int x = static_cast<int>(call.x1);
+    const int y = static_cast<int>(call.y1);
+    call.p1 = QPoint(bitmapUnitsToDots(x), bitmapUnitsToDots(y));
+    call.p2 = call.p1 + QPoint(bitmapUnitsToDots(size.width()), bitmapUnitsToDots(size.height()));
+    perform(call);
+}
+
+void PageCanvas::drawBitmapUnits(int bitmapId, int x, int y)
+{
+    const QSize size = pictureSize(bitmapId);
+    if (size.isEmpty())
+        return;
+    CanvasCall call;
+    call.op = CanvasOp::Bitmap;
+    call.bitmapId = bitmapId;
+    call.x1 = x;
+    call.y1 = y;
+    drawPicture(call, size);
+}
+
+void PageCanvas::drawBitmapFileUnits(const QString& path, int x, int y)
+{
+    const QImage image = loadPictureFile(path);
+    if (image.isNull())
+        return;
+    CanvasCall call;
+    call.op = CanvasOp::BitmapFile;
+    call.path = path;
+    call.x1 = x;
+    call.y1 = y;
+    drawPicture(call, image.size());
+}
+
+void PageCanvas::drawLineMm(double x1, double y1, double x2, double y2, int penDots, const QColor& colour)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Line;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
+    call.p1 = QPoint(mmToDots(x1), mmToDots(y1));
+    call.p2 = QPoint(mmToDots(x2), mmToDots(y2));
+    call.penDots = std::max(1, penWidth(penDots));
+    call.colour = colour;
+    perform(call);
+}
+
+void PageCanvas::drawRectMm(double left, double top, double right, double bottom, int penDots,
+    const QColor& colour, const QColor& fill)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Rect;
+    call.x1 = left;
+    call.y1 = top;
+    call.x2 = right;
+    call.y2 = bottom;
+    call.p1 = QPoint(mmToDots(left), mmToDots(top));
+    call.p2 = QPoint(mmToDots(right), mmToDots(bottom));
+    call.penDots = penWidth(penDots);
+    call.colour = colour;
+    call.fill = fill;
+    perform(call);
+}
+
+void PageCanvas::drawRectUnits(
+    int left, int top, int right, int bottom, int penDots, const QColor& colour, const QColor& fill)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Rect;
+    call.x1 = left;
+    call.y1 = top;
+    call.x2 = right;
+    call.y2 = bottom;
+    call.p1 = m_screen ? QPoint(left, top) : QPoint(unitsToDots(left), unitsToDots(top));
+    call.p2 = m_screen ? QPoint(right, bottom) : QPoint(unitsToDots(right), unitsToDots(bottom));
+    call.penDots = penWidth(penDots);
+    call.colour = colour;
+    call.fill = fill;
+    perform(call);
+}
+
+void PageCanvas::drawEllipseUnits(
+    int left, int top, int right, int bottom, int penDots, const QColor& colour, const QColor& fill)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Ellipse;
+    call.x1 = left;
+    call.y1 = top;
+    call.x2 = right;
+    call.y2 = bottom;
+    call.p1 = m_screen ? QPoint(left, top) : QPoint(unitsToDots(left), unitsToDots(top));
+    call.p2 = m_screen ? QPoint(right, bottom) : QPoint(unitsToDots(right), unitsToDots(bottom));
+    call.penDots = penWidth(penDots);
+    call.colour = colour;
+    call.fill = fill;
+    perform(call);
+}
+
+} // namespace varnholt

@@ -1,0 +1,201 @@
+// Real dialogs behind the seam.
+#include "ui/toolkit/qtseam.h"
+
+#include "ui/toolkit/datepicker.h"
+#include "ui/toolkit/pdfsettingsdialog.h"
+#include "ui/toolkit/printwindow.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QUrl>
+
+namespace varnholt {
+
+namespace {
+
+QtSeam& qtSeam()
+{
+    static QtSeam seam;
+    return seam;
+}
+
+UiSeam* g_seam = nullptr;
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QFileDialog::Options dialogOptions()
+{
+    return QFileDialog::DontUseNativeDialog;
+}
+
+} // namespace
+
+UiSeam& uiSeam()
+{
+    return g_seam ? *g_seam : qtSeam();
+}
+
+UiSeam* setUiSeam(UiSeam* seam)
+{
+    UiSeam* before = g_seam;
+    g_seam = seam;
+    return before;
+}
+
+MessageAnswer ask(
+    QWidget* owner, const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons)
+{
+    return uiSeam().ask(owner, text, caption, icon, buttons);
+}
+
+QString chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
+{
+    return uiSeam().chooseOpenFile(owner, request);
+}
+
+QString chooseSaveFile(QWidget* owner, const FileDialogRequest& request)
+{
+    return uiSeam().chooseSaveFile(owner, request);
+}
+
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+MessageAnswer QtSeam::ask(
+    QWidget* owner, const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons)
+{
+    QMessageBox box(boxIcon(icon), caption, displayText(text), QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        MessageAnswer answer;
+        const char* label;
+    };
+    QList<Choice> choices;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        choices = { { QMessageBox::Ok, MessageAnswer::Ok, "OK" } };
+        break;
+    case MessageButtons::OkCancel:
+        choices = { { QMessageBox::Ok, MessageAnswer::Ok, "OK" },
+            { QMessageBox::Cancel, MessageAnswer::Cancel, "キャンセル" } };
+        break;
+    case MessageButtons::YesNo:
+        choices = { { QMessageBox::Yes, MessageAnswer::Yes, "はい(&Y)" },
+            { QMessageBox::No, MessageAnswer::No, "いいえ(&N)" } };
+        break;
+    case MessageButtons::YesNoCancel:
+        choices = { { QMessageBox::Yes, MessageAnswer::Yes, "はい(&Y)" },
+            { QMessageBox::No, MessageAnswer::No, "いいえ(&N)" },
+            { QMessageBox::Cancel, MessageAnswer::Cancel, "キャンセル" } };
+        break;
+    case MessageButtons::RetryCancel:
+        choices = { { QMessageBox::Retry, MessageAnswer::Retry, "再試行(&R)" },
+            { QMessageBox::Cancel, MessageAnswer::Cancel, "キャンセル" } };
+        break;
+    case MessageButtons::AbortRetryIgnore:
+        choices = { { QMessageBox::Abort, MessageAnswer::Abort, "中止(&A)" },
+            { QMessageBox::Retry, MessageAnswer::Retry, "再試行(&R)" },
+            { QMessageBox::Ignore, MessageAnswer::Ignore, "無視(&I)" } };
+        break;
+    }
+    for (const Choice& choice : choices)
+        box.addButton(choice.button)->setText(QString::fromUtf8(choice.label));
+    box.setDefaultButton(choices.front().button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& choice : choices) {
+        if (choice.button == pressed)
+            return choice.answer;
+    }
+    // Closed with Escape or the close box.
+    for (const Choice& choice : choices) {
+        if (choice.answer == MessageAnswer::Cancel || choice.answer == MessageAnswer::No)
+            return choice.answer;
+    }
+    return choices.front().answer;
+}
+
+QString QtSeam::chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
+{
+    QFileDialog dialog(owner, request.title, request.folder, request.filter);
+    dialog.setOptions(dialogOptions());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtSeam::chooseSaveFile(QWidget* owner, const FileDialogRequest& request)
+{
+    QFileDialog dialog(owner, request.title, request.folder, request.filter);
+    dialog.setOptions(dialogOptions());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtSeam::choosePrinter(QWidget* owner, PrintTarget& target)
+{
+    PrintWindow window(owner, target);
+    return window.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+bool QtSeam::editPrinterSettings(QWidget* owner, QPrinter& printer, bool pdfPrinter)
+{
+    if (pdfPrinter)
+        return editPdfPrinterSettings(owner, printer);
+    QPageSetupDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtSeam::pickDate(QWidget* owner, DatePickRecord& record)
+{
+    DatePicker picker(owner, record);
+    return picker.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+bool QtSeam::openUrl(const QString& address)
+{
+    const QUrl url(address);
+    // Only web addresses are handed to the browser.
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace varnholt
