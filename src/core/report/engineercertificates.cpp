@@ -24,4 +24,39 @@ void removeCertificate(EngineerCertificates& certificates, int slot)
     certificates.boxes[n - 1] = PageRect {};
 }
 
+int nextCertificateSlot(const EngineerCertificates& certificates)
+{
+    const int count = certificateCount(certificates);
+    return count < EngineerCertificates::kMaxCertificates ? count : -1;
+}
+
+int certificateAt(const EngineerCertificates& certificates, int x, int y)
+{
+    int found = -1;
+    for (int i = 0; i < certificateCount(certificates); ++i) {
+        if (certificates.boxes[i].contains(x, y))
+            found = i;
+    }
+    return found;
+}
+
+bool dropCertificate(EngineerCertificates& certificates, int slot, std::u16string_view path, int x, int y,
+    int width, int height)
+{
+    if (slot < 0 || slot >= EngineerCertificates::kMaxCertificates)
+        return false;
+    if (!certificates.frame.contains(x, y)) {
+        removeCertificate(certificates, slot);
+        return false;
+    }
+    certificates.paths[slot].set(path);
+    certificates.boxes[slot] = { x, y, x + width, y + height };
+    return true;
+}
+
+ReportMessage tooManyCertificatesMessage()
+{
+    return { u"技術者の画像の掲載は最大で8枚です。", u"Warning", ReportIcon::Information, ReportButtons::Ok };
+}
+
 } // namespace varnholt

@@ -3,8 +3,10 @@
 
 #include "core/report/fixedtext.h"
 #include "core/report/pagerect.h"
+#include "core/report/reportmessage.h"
 
 #include <array>
+#include <string_view>
 
 namespace varnholt {
 
@@ -27,5 +29,21 @@ int certificateCount(const EngineerCertificates& certificates);
 /// Removes certificate `slot`: every later slot moves one place forward and the last is emptied.
 /// A slot outside 0..7 changes nothing.
 void removeCertificate(EngineerCertificates& certificates, int slot);
+
+/// The slot a newly placed certificate goes to (the first empty path), or -1 when all eight are
+/// used.
+int nextCertificateSlot(const EngineerCertificates& certificates);
+
+/// The certificate whose box contains the page point (the last one with overlapping boxes), or -1.
+int certificateAt(const EngineerCertificates& certificates, int x, int y);
+
+/// Ends dragging certificate `slot` at the page point: inside the frame the slot takes the path and
+/// the box from the point; outside it the slot is removed. Returns true when it was placed. A slot
+/// outside 0..7 changes nothing.
+bool dropCertificate(EngineerCertificates& certificates, int slot, std::u16string_view path, int x, int y,
+    int width, int height);
+
+/// Shown instead of placing a ninth certificate.
+ReportMessage tooManyCertificatesMessage();
 
 } // namespace varnholt

@@ -3,6 +3,7 @@
 
 #include "core/report/fixedtext.h"
 #include "core/report/pagerect.h"
+#include "core/report/reportmessage.h"
 
 #include <array>
 #include <cstdint>
@@ -66,5 +67,21 @@ int keyPlanPictureCount(const KeyPlan& plan);
 /// Removes picture `slot`: every later slot moves one place forward (path and box) and the last
 /// slot is emptied. A slot outside 0..3 changes nothing.
 void removeKeyPlanPicture(KeyPlan& plan, int slot);
+
+/// The slot a newly pasted picture goes to (the first empty path), or -1 when all four are used.
+int nextKeyPlanPictureSlot(const KeyPlan& plan);
+
+/// The picture whose box contains the page point, among the pictures in use; with overlapping boxes
+/// the last one wins. -1 when none.
+int keyPlanPictureAt(const KeyPlan& plan, int x, int y);
+
+/// Ends dragging picture `slot` (of size width x height) at the page point: inside the frame the
+/// slot takes the path and the box from the point; outside it the slot is removed. Returns true
+/// when the picture was placed. A slot outside 0..3 changes nothing.
+bool dropKeyPlanPicture(
+    KeyPlan& plan, int slot, std::u16string_view path, int x, int y, int width, int height);
+
+/// "画像ファイルの貼り付けは最大で4枚です。", shown instead of pasting a fifth picture.
+ReportMessage tooManyKeyPlanPicturesMessage();
 
 } // namespace varnholt

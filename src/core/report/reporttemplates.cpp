@@ -2,6 +2,7 @@
 #include "core/report/reporttemplates.h"
 
 #include "core/records/atomicfile.h"
+#include "core/report/pagefields.h"
 #include "core/report/reportfile.h"
 #include "core/report/reportpaths.h"
 #include "core/report/utpairs.h"
@@ -16,17 +17,6 @@
 namespace varnholt {
 
 namespace {
-
-ReportMessage refusal(std::u16string text)
-{
-    return { std::move(text), u"ERROR", ReportIcon::Warning, ReportButtons::Ok };
-}
-
-// Characters that no file name may hold on any of the systems the program runs on.
-bool isForbiddenNameChar(char16_t c)
-{
-    return c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"|?*").find(c) != std::u16string_view::npos;
-}
 
 std::u16string localDate(const std::filesystem::file_time_type& time)
 {
@@ -99,32 +89,23 @@ void writeSpecificationTemplate(std::ostream& out, const SpecificationData& spec
 
 TemplateNameCheck checkTemplateName(std::u16string_view typed)
 {
+    constexpr std::u16string_view subject = u"テンプレート名";
     TemplateNameCheck check;
     const std::u16string raw = fitToCapacity(typed, kFieldCapacity);
     if (raw.empty())
         return check;
-    if (raw.find_first_of(u"/\\") != std::u16string::npos) {
+    // Folders and ".." are refused before the extension is cut, whatever follows them.
+    if (raw.find_first_of(u"/\\") != std::u16string::npos || raw.find(u"..") != std::u16string::npos) {
         check.status = TemplateNameCheck::Refused;
-        check.refusal = refusal(u"テンプレート名にフォルダーの区切り文字（\\ や /）は使えません。");
-        return check;
-    }
-    if (raw.find(u"..") != std::u16string::npos) {
-        check.status = TemplateNameCheck::Refused;
-        check.refusal = refusal(u"テンプレート名に「..」は使えません。");
+        check.refusal = *fileNameRefusal(raw, subject);
         return check;
     }
     const std::u16string name = cutAtLastDot(raw);
     if (name.empty())
         return check;
-    if (std::any_of(name.begin(), name.end(), isForbiddenNameChar)) {
+    if (auto refused = fileNameRefusal(name, subject)) {
         check.status = TemplateNameCheck::Refused;
-        check.refusal = refusal(u"テンプレート名にファイル名に使えない文字が含まれています。\r\n"
-                                u"次の文字と制御文字は使えません。　: * ? \" < > |");
-        return check;
-    }
-    if (name.back() == u' ' || name.back() == u'.') {
-        check.status = TemplateNameCheck::Refused;
-        check.refusal = refusal(u"テンプレート名の最後に空白やピリオドは使えません。");
+        check.refusal = *refused;
         return check;
     }
     check.status = TemplateNameCheck::Accepted;

@@ -145,3 +145,34 @@ TEST(InspectionReport, RemovingAPictureSlotMovesTheLaterOnesForward)
     removeCertificate(certificates, 8);
     EXPECT_EQ(certificateCount(certificates), 6);
 }
+
+TEST(InspectionReport, PicturesArePlacedInsideTheFrameAndNeverBeyondTheSlots)
+{
+    KeyPlan plan;
+    for (int i = 0; i < 4; ++i) {
+        const int slot = nextKeyPlanPictureSlot(plan);
+        ASSERT_EQ(slot, i);
+        EXPECT_TRUE(dropKeyPlanPicture(plan, slot, u"p.bmp", 100 + 10 * i, 100, 50, 50));
+    }
+    EXPECT_EQ(nextKeyPlanPictureSlot(plan), -1);
+    EXPECT_EQ(tooManyKeyPlanPicturesMessage().text, u"画像ファイルの貼り付けは最大で4枚です。");
+    EXPECT_EQ(plan.pictureBoxes[2], (PageRect { 120, 100, 170, 150 }));
+    EXPECT_EQ(keyPlanPictureAt(plan, 125, 120), 2); // overlapping boxes: the last one wins
+    EXPECT_EQ(keyPlanPictureAt(plan, 10, 10), -1);
+    // Dropping outside the frame removes the picture that was picked up.
+    EXPECT_FALSE(dropKeyPlanPicture(plan, 1, u"p.bmp", 600, 100, 50, 50));
+    EXPECT_EQ(keyPlanPictureCount(plan), 3);
+    EXPECT_FALSE(dropKeyPlanPicture(plan, 4, u"p.bmp", 100, 100, 1, 1));
+
+    EngineerCertificates certificates;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(
+            dropCertificate(certificates, nextCertificateSlot(certificates), u"c.bmp", 50, 60 + i, 10, 10));
+    EXPECT_EQ(nextCertificateSlot(certificates), -1);
+    EXPECT_EQ(certificateAt(certificates, 55, 68), 7);
+    EXPECT_FALSE(dropCertificate(certificates, -1, u"c.bmp", 50, 60, 10, 10));
+    EXPECT_FALSE(
+        dropCertificate(certificates, 0, u"c.bmp", 50, 720, 10, 10)); // the frame's bottom is outside
+    EXPECT_EQ(certificateCount(certificates), 7);
+    EXPECT_FALSE(tooManyCertificatesMessage().text.empty());
+}
