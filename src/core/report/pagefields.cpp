@@ -42,6 +42,24 @@ double readNumberField(std::u16string_view text)
     return value;
 }
 
+std::u16string reiwaDateText(const ReiwaDate& date)
+{
+    return formatString(u"令和 %d年 %d月 %d日", date.reiwaYear, date.month, date.day);
+}
+
+std::u16string inspectionDateText(const SpecificationData& spec)
+{
+    const ReiwaDate& from = spec.dates[SpecInspectionFrom];
+    const ReiwaDate& to = spec.dates[SpecInspectionTo];
+    const bool fromSet = from.month >= 1;
+    const bool toSet = to.reiwaYear >= 1;
+    if (fromSet && toSet)
+        return reiwaDateText(from) + u"～" + reiwaDateText(to);
+    if (toSet)
+        return reiwaDateText(to);
+    return reiwaDateText(from);
+}
+
 std::optional<EngineerEntry> splitEngineerEntry(std::u16string_view text)
 {
     std::u16string compact(text);

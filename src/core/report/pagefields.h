@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/report/reportmessage.h"
+#include "core/report/specificationdata.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ int readUnsignedField(std::u16string_view text);
 /// A number typed into a No.1 number field: at most 31 characters read with "%lf"; a text that
 /// does not start with a number gives 0.
 double readNumberField(std::u16string_view text);
+
+/// "令和 %d年 %d月 %d日" of a date (zeros when not set).
+std::u16string reiwaDateText(const ReiwaDate& date);
+
+/// The inspection date of No.1 as printed: the from date counts as set when its month is at least
+/// 1, the to date when its year is at least 1. Both set: the range joined by "～"; only the to date:
+/// that date; otherwise the from date.
+std::u16string inspectionDateText(const SpecificationData& spec);
 
 /// A register entry split into the engineer's name and certificate number.
 struct EngineerEntry {

@@ -25,4 +25,10 @@ struct ReiwaDate {
     friend bool operator==(const ReiwaDate&, const ReiwaDate&) = default;
 };
 
+/// The Reiwa date of a Gregorian date (as the date picker gives it).
+inline ReiwaDate reiwaDateFromGregorian(int year, int month, int day)
+{
+    return { year - 2018, month, day };
+}
+
 } // namespace varnholt

@@ -64,3 +64,25 @@ TEST(PageFields, FileNameRefusalsNameTheField)
     EXPECT_TRUE(fileNameRefusal(u"A:1", u"認証番号"));
     EXPECT_TRUE(fileNameRefusal(u"A1.", u"認証番号"));
 }
+
+TEST(PageFields, ReportDates)
+{
+    EXPECT_EQ(reiwaDateFromGregorian(2021, 5, 10), (ReiwaDate { 3, 5, 10 }));
+
+    struct Case {
+        ReiwaDate from, to;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        { {}, {}, u"令和 0年 0月 0日" },
+        { { 6, 4, 1 }, { 6, 4, 3 }, u"令和 6年 4月 1日～令和 6年 4月 3日" },
+        { { 6, 0, 0 }, { 6, 4, 3 }, u"令和 6年 4月 3日" }, // from without a month counts as not set
+        { { 6, 4, 1 }, { 0, 4, 3 }, u"令和 6年 4月 1日" },
+    };
+    for (const Case& c : cases) {
+        SpecificationData spec;
+        spec.dates[SpecInspectionFrom] = c.from;
+        spec.dates[SpecInspectionTo] = c.to;
+        EXPECT_EQ(inspectionDateText(spec), c.text);
+    }
+}
