@@ -47,7 +47,7 @@ PackingModel buildPackingModel(const std::vector<double>& typeLengths, const std
             all.push_back(c);
         }
     }
-    static const double scales[] = {1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50, 100, 200, 250, 500, 1000};
+    static const double scales[] = { 1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50, 100, 200, 250, 500, 1000 };
     double scale = 0.0;
     for (double s : scales) {
         if (allWhole(all, s)) {

@@ -11,11 +11,11 @@
 namespace varnholt::optimal {
 
 struct PackingModel {
-    std::vector<std::int64_t> weight;   ///< per piece type, in model units
-    std::vector<int> demand;            ///< pieces wanted per type
+    std::vector<std::int64_t> weight; ///< per piece type, in model units
+    std::vector<int> demand; ///< pieces wanted per type
     std::vector<std::int64_t> capacity; ///< per stock length, model units; -1 when nothing fits
-    std::vector<double> cost;           ///< per stock length: the bar length in mm
-    double unitMm = 1.0;                ///< mm per model unit
+    std::vector<double> cost; ///< per stock length: the bar length in mm
+    double unitMm = 1.0; ///< mm per model unit
     /// True when a set of pieces fits a bar exactly when its weights fit the capacity. False when the
     /// lengths could not be expressed in small whole units: weights were then rounded up and
     /// capacities down, so every pattern of the model still fits, but the model may miss some.

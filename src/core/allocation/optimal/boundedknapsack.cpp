@@ -1,0 +1,166 @@
+// Bounded knapsack by dynamic programming with binary splitting of the bounds.
+#include "core/allocation/optimal/boundedknapsack.h"
+
+#include <algorithm>
+#include <map>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace varnholt::optimal {
+
+namespace {
+
+// In place, from the top down so that f[c - w] still holds the value without the item:
+// f[c] = max(f[c], f[c - w] + v) for c in [lo, hi), with bit c of `bits` set where taking the item
+// is strictly better. Returns the bits of one word's range.
+std::uint64_t relaxPlain(double* f, std::size_t w, std::size_t lo, std::size_t hi, double v)
+{
+    std::uint64_t mask = 0;
+    for (std::size_t c = hi; c-- > lo;) {
+        const double with = f[c - w] + v;
+        const bool take = with > f[c];
+        f[c] = take ? with : f[c];
+        mask |= std::uint64_t(take) << (c & 63);
+    }
+    return mask;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) std::uint64_t relaxAvx2(
+    double* f, std::size_t w, std::size_t lo, std::size_t hi, double v)
+{
+    // Four cells at a time; reading f[c - w .. c - w + 3] is safe while w > 3.
+    const std::size_t top = std::max(lo, hi & ~std::size_t(3));
+    std::uint64_t mask = relaxPlain(f, w, top, hi, v);
+    const __m256d add = _mm256_set1_pd(v);
+    std::size_t c = top;
+    while (c >= lo + 4) {
+        c -= 4;
+        const __m256d with = _mm256_add_pd(_mm256_loadu_pd(f + c - w), add);
+        const __m256d without = _mm256_loadu_pd(f + c);
+        const __m256d take = _mm256_cmp_pd(with, without, _CMP_GT_OQ);
+        _mm256_storeu_pd(f + c, _mm256_blendv_pd(without, with, take));
+        mask |= static_cast<std::uint64_t>(_mm256_movemask_pd(take)) << (c & 63);
+    }
+    return mask | relaxPlain(f, w, lo, c, v);
+}
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+void relax(double* f, std::uint64_t* bits, std::size_t w, std::size_t size, double v)
+{
+    for (std::size_t word = (size - 1) >> 6; word + 1 > 0 && word * 64 + 63 >= w; --word) {
+        const std::size_t lo = std::max(w, word * 64);
+        const std::size_t hi = std::min(size, word * 64 + 64);
+#if defined(__GNUC__) && defined(__x86_64__)
+        if (hasAvx2 && w > 3) {
+            bits[word] = relaxAvx2(f, w, lo, hi, v);
+            continue;
+        }
+#endif
+        bits[word] = relaxPlain(f, w, lo, hi, v);
+    }
+}
+
+} // namespace
+
+void BoundedKnapsack::solve(const std::vector<std::int64_t>& weight, const std::vector<double>& value,
+    const std::vector<int>& bound, std::int64_t maxCapacity)
+{
+    m_items.clear();
+    m_freeValue = 0.0;
+    m_freeCounts.clear();
+    m_capacity = std::max<std::int64_t>(maxCapacity, 0);
+    for (std::size_t t = 0; t < weight.size(); ++t) {
+        if (value[t] <= 1e-12 || bound[t] <= 0) {
+            continue;
+        }
+        if (weight[t] <= 0) {
+            m_freeValue += value[t] * bound[t];
+            m_freeCounts.emplace_back(static_cast<int>(t), bound[t]);
+            continue;
+        }
+        if (weight[t] > m_capacity) {
+            continue;
+        }
+        int left = static_cast<int>(std::min<std::int64_t>(bound[t], m_capacity / weight[t]));
+        for (int part = 1; left > 0; part *= 2) {
+            const int count = std::min(part, left);
+            left -= count;
+            m_items.push_back({ static_cast<int>(t), count, weight[t] * count, value[t] * count });
+        }
+    }
+
+    const std::size_t size = static_cast<std::size_t>(m_capacity) + 1;
+    m_words = (size + 63) / 64;
+    m_taken.assign(m_words * m_items.size(), 0);
+    m_table.assign(size, 0.0);
+    for (std::size_t k = 0; k < m_items.size(); ++k) {
+        const Item& item = m_items[k];
+        const std::size_t w = static_cast<std::size_t>(item.weight);
+        if (w >= size) {
+            continue;
+        }
+        relax(m_table.data(), m_taken.data() + k * m_words, w, size, item.value);
+    }
+}
+
+double BoundedKnapsack::best(std::int64_t capacity) const
+{
+    if (capacity < 0) {
+        return 0.0;
+    }
+    return m_table[static_cast<std::size_t>(std::min(capacity, m_capacity))] + m_freeValue;
+}
+
+PatternCounts BoundedKnapsack::rebuild(std::int64_t capacity) const
+{
+    std::map<int, int> counts;
+    for (const auto& [t, n] : m_freeCounts) {
+        counts[t] += n;
+    }
+    std::size_t c = static_cast<std::size_t>(capacity);
+    for (std::size_t k = m_items.size(); k-- > 0;) {
+        const std::uint64_t* bits = m_taken.data() + k * m_words;
+        if ((bits[c >> 6] >> (c & 63)) & 1) {
+            counts[m_items[k].type] += m_items[k].count;
+            c -= static_cast<std::size_t>(m_items[k].weight);
+        }
+    }
+    return PatternCounts(counts.begin(), counts.end());
+}
+
+std::vector<BoundedKnapsack::Found> BoundedKnapsack::patterns(
+    std::int64_t capacity, double threshold, int limit) const
+{
+    std::vector<Found> found;
+    if (capacity < 0 || limit <= 0) {
+        return found;
+    }
+    capacity = std::min(capacity, m_capacity);
+    // Each step of the table (a capacity where the best value rises) ends a different pattern;
+    // take the highest steps.
+    std::vector<std::pair<double, std::int64_t>> steps;
+    for (std::int64_t c = capacity; c >= 0; --c) {
+        const double v = m_table[static_cast<std::size_t>(c)] + m_freeValue;
+        if (v <= threshold) {
+            break;
+        }
+        if (c == 0 || m_table[static_cast<std::size_t>(c)] > m_table[static_cast<std::size_t>(c - 1)]) {
+            steps.emplace_back(v, c);
+        }
+    }
+    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [v, c] : steps) {
+        if (static_cast<int>(found.size()) >= limit) {
+            break;
+        }
+        found.push_back({ v, rebuild(c) });
+    }
+    return found;
+}
+
+} // namespace varnholt::optimal

@@ -1,0 +1,194 @@
+// Entry point of the optimiser: input checks, piece types, the search and the plan in real pieces.
+#include "core/allocation/optimal/cuttingstock.h"
+
+#include "core/allocation/optimal/achievablecosts.h"
+#include "core/allocation/optimal/packingmodel.h"
+#include "core/allocation/optimal/patternsearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace varnholt::optimal {
+
+namespace {
+
+struct PieceType {
+    double length = 0.0;
+    std::vector<int> rows; // input indices, one entry per piece
+};
+
+std::vector<double> lengthsOf(const CuttingStockInput& input, const CutBar& bar)
+{
+    std::vector<double> lengths;
+    for (int i : bar.pieces) {
+        lengths.push_back(input.pieces[static_cast<std::size_t>(i)].length);
+    }
+    return lengths;
+}
+
+// Bars that fail the fit test (which the model rules out) give up their shortest pieces until they
+// fit; the pieces given up go to bars of their own.
+void repairBars(const CuttingStockInput& input, std::vector<CutBar>& bars)
+{
+    std::vector<int> loose;
+    for (CutBar& bar : bars) {
+        while (!bar.pieces.empty() && !patternFits(input.rules, bar.stockLength, lengthsOf(input, bar))) {
+            loose.push_back(bar.pieces.back());
+            bar.pieces.pop_back();
+        }
+    }
+    for (int piece : loose) {
+        bool placed = false;
+        for (CutBar& bar : bars) {
+            bar.pieces.push_back(piece);
+            if (patternFits(input.rules, bar.stockLength, lengthsOf(input, bar))) {
+                placed = true;
+                break;
+            }
+            bar.pieces.pop_back();
+        }
+        if (!placed) {
+            const auto longest = std::max_element(input.stockLengths.begin(), input.stockLengths.end());
+            bars.push_back({ static_cast<int>(longest - input.stockLengths.begin()), *longest, { piece } });
+        }
+    }
+    std::erase_if(bars, [](const CutBar& bar) { return bar.pieces.empty(); });
+}
+
+} // namespace
+
+CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const OptimalOptions& options)
+{
+    const auto start = std::chrono::steady_clock::now();
+    CuttingStockResult result;
+    const CutRules& rules = input.rules;
+    if (!(rules.kerf >= 0.0) || !std::isfinite(rules.kerf) || !std::isfinite(rules.headTrim)
+        || !std::isfinite(rules.tailTrim)) {
+        result.error = "切り代、切捨てに負の値は使えません。";
+        return result;
+    }
+    if (input.stockLengths.empty()) {
+        result.error = "定尺サイズを設定してください。";
+        return result;
+    }
+    for (double L : input.stockLengths) {
+        if (!(L > 0.0) || !std::isfinite(L)) {
+            result.error = "定尺サイズを設定してください。";
+            return result;
+        }
+    }
+
+    // Pieces of equal length form one type.
+    std::map<double, PieceType> byLength;
+    for (std::size_t i = 0; i < input.pieces.size(); ++i) {
+        const PieceDemand& p = input.pieces[i];
+        if (p.quantity <= 0) {
+            continue;
+        }
+        if (!(p.length >= 0.0) || !std::isfinite(p.length)) {
+            result.error = "部材の長さが正しくありません。";
+            return result;
+        }
+        PieceType& type = byLength[p.length];
+        type.length = p.length;
+        type.rows.insert(type.rows.end(), static_cast<std::size_t>(p.quantity), static_cast<int>(i));
+        result.pieceTotal += p.length * p.quantity;
+    }
+    std::vector<PieceType> types;
+    for (auto it = byLength.rbegin(); it != byLength.rend(); ++it) {
+        types.push_back(std::move(it->second));
+    }
+    if (types.empty()) {
+        result.solved = true;
+        result.lpComplete = true;
+        result.provenOptimal = true;
+        return result;
+    }
+
+    std::vector<double> typeLengths;
+    std::vector<int> demand;
+    for (const PieceType& t : types) {
+        typeLengths.push_back(t.length);
+        demand.push_back(static_cast<int>(t.rows.size()));
+    }
+    const PackingModel model = buildPackingModel(typeLengths, demand, rules, input.stockLengths);
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        bool fits = false;
+        for (std::size_t j = 0; j < input.stockLengths.size(); ++j) {
+            fits = fits
+                || (model.capacity[j] >= model.weight[t]
+                    && patternFits(rules, input.stockLengths[j], { types[t].length }));
+        }
+        if (!fits) {
+            char text[128];
+            std::snprintf(
+                text, sizeof text, "%.1lfmm の部材はどの定尺サイズにも入りません。", types[t].length);
+            result.error = text;
+            return result;
+        }
+    }
+
+    PatternSearch search(model, options.timeLimitSeconds);
+    const SearchOutcome outcome = search.run();
+
+    // Pieces of the model bars become input pieces, longest first on each bar.
+    std::vector<std::size_t> next(types.size(), 0);
+    for (const ModelBar& mb : outcome.plan) {
+        CutBar bar { mb.stock, input.stockLengths[static_cast<std::size_t>(mb.stock)], {} };
+        std::vector<int> sorted = mb.types;
+        std::sort(sorted.begin(), sorted.end()); // types are ordered longest first
+        for (int t : sorted) {
+            bar.pieces.push_back(
+                types[static_cast<std::size_t>(t)].rows[next[static_cast<std::size_t>(t)]++]);
+        }
+        result.bars.push_back(std::move(bar));
+    }
+    repairBars(input, result.bars);
+    std::stable_sort(result.bars.begin(), result.bars.end(), [&](const CutBar& a, const CutBar& b) {
+        if (a.stockLength != b.stockLength) {
+            return a.stockLength > b.stockLength;
+        }
+        return consumedLength(rules, a.stockLength, lengthsOf(input, a))
+            > consumedLength(rules, b.stockLength, lengthsOf(input, b));
+    });
+
+    result.solved = true;
+    result.barCount = static_cast<int>(result.bars.size());
+    for (const CutBar& bar : result.bars) {
+        result.steelTotal += bar.stockLength;
+    }
+    result.exactModel = model.exact;
+    double lpBound = outcome.lpBound;
+    double lowerBound = outcome.lowerBound;
+    result.lpComplete = outcome.lpComplete;
+    if (!model.exact) {
+        // The rounded model bounds nothing: fall back to the material bound in real lengths.
+        double total = 0.0, ratio = 0.0, cheapest = input.stockLengths.front();
+        for (const PieceType& t : types) {
+            total += (t.length + rules.kerf) * static_cast<double>(t.rows.size());
+        }
+        for (double L : input.stockLengths) {
+            ratio = std::max(ratio, pieceCapacity(rules, L) / L);
+            cheapest = std::min(cheapest, L);
+        }
+        lpBound = std::max(ratio > 0.0 ? total / ratio : 0.0, cheapest);
+        lowerBound = AchievableCosts(input.stockLengths, result.steelTotal + 1.0).roundUp(lpBound);
+        result.lpComplete = false;
+    }
+    result.provenOptimal = result.steelTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
+    if (input.stockLengths.size() == 1) {
+        const double L = input.stockLengths.front();
+        result.lpBound = lpBound / L;
+        result.lowerBound = std::round(lowerBound / L);
+    } else {
+        result.lpBound = lpBound;
+        result.lowerBound = lowerBound;
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+} // namespace varnholt::optimal

@@ -1,0 +1,56 @@
+// Optimal cutting plans: the fewest bars of one stock length, or the least steel over several
+// candidate lengths, for pieces cut under the fit rules of a bar. Reports the LP lower bound and
+// whether the plan is proven optimal.
+#pragma once
+
+#include "core/allocation/optimal/cutrules.h"
+
+#include <string>
+#include <vector>
+
+namespace varnholt::optimal {
+
+struct PieceDemand {
+    double length = 0.0; ///< mm
+    int quantity = 0;
+};
+
+struct CuttingStockInput {
+    std::vector<PieceDemand> pieces;
+    CutRules rules;
+    /// Candidate stock lengths (mm). With one length the plan minimises the number of bars; with
+    /// several it may mix them and minimises the steel (the sum of the bar lengths).
+    std::vector<double> stockLengths;
+};
+
+struct OptimalOptions {
+    double timeLimitSeconds = 2.0;
+};
+
+struct CutBar {
+    int stock = 0; ///< index into stockLengths
+    double stockLength = 0.0; ///< mm
+    std::vector<int> pieces; ///< indices into CuttingStockInput::pieces, from the head of the bar
+};
+
+struct CuttingStockResult {
+    bool solved = false;
+    std::string error; ///< why there is no plan (bad input, a piece that fits no bar)
+    std::vector<CutBar> bars;
+    int barCount = 0;
+    double steelTotal = 0.0; ///< sum of the bar lengths (mm)
+    double pieceTotal = 0.0; ///< sum of the piece lengths (mm)
+    /// The bounds are in the unit of the objective: bars for one stock length, mm of steel for several.
+    double lpBound = 0.0; ///< value of the LP relaxation (or a valid bound on it when cut short)
+    double lowerBound = 0.0; ///< no plan can do better: lpBound rounded up to a reachable value
+    bool lpComplete = false; ///< the LP relaxation was solved to optimality
+    bool provenOptimal = false;
+    bool exactModel = true; ///< lengths were expressed exactly in whole units for the search
+    double seconds = 0.0;
+};
+
+/// Solves the cutting problem. Pieces with a quantity of 0 or less are ignored. Fails (solved false)
+/// on a negative length, kerf, no stock length, or a piece that fits no stock length.
+CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const OptimalOptions& options = {});
+
+} // namespace varnholt::optimal

@@ -1,0 +1,322 @@
+// Column generation with rounding and diving.
+#include "core/allocation/optimal/patternsearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace varnholt::optimal {
+
+namespace {
+
+constexpr double wholeTolerance = 1e-6;
+// Pricing rounds per step of a dive: the dive needs a good LP, not the exact optimum.
+constexpr int diveRounds = 6;
+
+PatternCounts countsOf(const ModelBar& bar)
+{
+    std::map<int, int> counts;
+    for (int t : bar.types) {
+        ++counts[t];
+    }
+    return PatternCounts(counts.begin(), counts.end());
+}
+
+// The pieces of a pattern taken off the residual demand. A piece no longer wanted gives way to the
+// longest wanted piece that is not longer (the exchange columns of the master price exactly this),
+// so the bar still fits; pieces with nothing left to stand in for are dropped.
+ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual)
+{
+    ModelBar bar { pattern.stock, {}, 0 };
+    for (const auto& [t, n] : pattern.counts) {
+        const std::int64_t w = model.weight[static_cast<std::size_t>(t)];
+        for (int i = 0; i < n; ++i) {
+            int take = residual[static_cast<std::size_t>(t)] > 0 ? t : -1;
+            for (std::size_t u = 0; take < 0 && u < residual.size(); ++u) {
+                if (residual[u] > 0 && model.weight[u] <= w
+                    && (take < 0 || model.weight[u] > model.weight[static_cast<std::size_t>(take)])) {
+                    take = static_cast<int>(u);
+                }
+            }
+            if (take < 0) {
+                continue;
+            }
+            --residual[static_cast<std::size_t>(take)];
+            bar.types.push_back(take);
+            bar.load += model.weight[static_cast<std::size_t>(take)];
+        }
+    }
+    return bar;
+}
+
+bool nothingLeft(const std::vector<int>& residual)
+{
+    return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });
+}
+
+} // namespace
+
+PatternSearch::PatternSearch(const PackingModel& model, double timeLimitSeconds)
+    : m_model(model)
+    , m_deadline(Clock::now()
+          + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeLimitSeconds)))
+{
+}
+
+PatternSearch::~PatternSearch() = default;
+
+bool PatternSearch::closed() const
+{
+    return !m_best.empty() && m_bestCost <= m_bound + 1e-7 * std::max(1.0, m_bound);
+}
+
+void PatternSearch::offer(ModelPlan plan)
+{
+    downsizeBars(m_model, plan);
+    std::erase_if(plan, [](const ModelBar& bar) { return bar.types.empty(); });
+    const double cost = planCost(m_model, plan);
+    if (m_best.empty() || cost < m_bestCost - 1e-9 * std::max(1.0, cost)) {
+        m_best = std::move(plan);
+        m_bestCost = cost;
+    }
+}
+
+SearchOutcome PatternSearch::run()
+{
+    const std::size_t types = m_model.weight.size();
+    const std::size_t stocks = m_model.capacity.size();
+    const std::vector<int>& demand = m_model.demand;
+    m_usable.assign(stocks, false);
+    double bestRatio = 0.0; // capacity per mm of steel of the most efficient stock length
+    double cheapest = 0.0;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        m_usable[j] = m_model.capacity[j] >= 0 && m_model.cost[j] > 0.0;
+        if (m_usable[j]) {
+            m_maxCapacity = std::max(m_maxCapacity, m_model.capacity[j]);
+            bestRatio = std::max(bestRatio, static_cast<double>(m_model.capacity[j]) / m_model.cost[j]);
+            cheapest = cheapest == 0.0 ? m_model.cost[j] : std::min(cheapest, m_model.cost[j]);
+            m_scale = std::max(m_scale, m_model.cost[j]);
+        }
+    }
+
+    offer(heuristicPlan(m_model, demand, m_usable));
+    m_costs = std::make_unique<AchievableCosts>(m_model.cost, m_bestCost + 1.0);
+
+    // The material bound: all pieces laid end to end on the most efficient stock length.
+    double totalWeight = 0.0;
+    for (std::size_t t = 0; t < types; ++t) {
+        totalWeight += static_cast<double>(m_model.weight[t]) * demand[t];
+    }
+    const double material = bestRatio > 0.0 ? totalWeight / bestRatio : 0.0;
+    m_bound = roundUp(std::max(material, cheapest));
+    m_lpBound = material;
+
+    if (!closed()) {
+        std::vector<double> costs;
+        for (double c : m_model.cost) {
+            costs.push_back(c / m_scale);
+        }
+        m_master = std::make_unique<PatternMaster>(static_cast<int>(types), costs);
+        seedColumns(demand);
+        generateColumns(demand, true, std::numeric_limits<int>::max());
+        if (!closed() && !timeUp()) {
+            roundAndRepair(demand, {});
+        }
+        if (!closed() && !timeUp()) {
+            dive();
+        }
+    }
+
+    SearchOutcome outcome;
+    outcome.plan = m_best;
+    outcome.cost = m_bestCost;
+    outcome.lpBound = m_lpBound;
+    outcome.lowerBound = m_bound;
+    outcome.lpComplete = m_lpComplete;
+    outcome.proven = closed();
+    return outcome;
+}
+
+void PatternSearch::seedColumns(const std::vector<int>& demand)
+{
+    for (const ModelBar& bar : m_best) {
+        m_master->addPattern({ bar.stock, countsOf(bar) });
+    }
+    // Exchanges between neighbours in length.
+    std::vector<int> order;
+    for (std::size_t t = 0; t < demand.size(); ++t) {
+        order.push_back(static_cast<int>(t));
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return m_model.weight[static_cast<std::size_t>(a)] > m_model.weight[static_cast<std::size_t>(b)];
+    });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        m_master->addPattern({ -1, { { order[i], -1 }, { order[i + 1], 1 } } });
+    }
+    // One column of each type alone on each stock length keeps every demand coverable.
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (!m_usable[j]) {
+            continue;
+        }
+        for (std::size_t t = 0; t < demand.size(); ++t) {
+            const std::int64_t w = m_model.weight[t];
+            if (demand[t] <= 0 || w > m_model.capacity[j]) {
+                continue;
+            }
+            const std::int64_t fit = w <= 0 ? demand[t] : m_model.capacity[j] / w;
+            const int n = static_cast<int>(std::min<std::int64_t>(fit, demand[t]));
+            m_master->addPattern({ static_cast<int>(j), { { static_cast<int>(t), n } } });
+        }
+    }
+}
+
+bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, int maxRounds)
+{
+    for (std::size_t t = 0; t < demand.size(); ++t) {
+        m_master->setDemand(static_cast<int>(t), demand[t]);
+    }
+    const std::size_t stocks = m_model.capacity.size();
+    const int usableCount = static_cast<int>(std::count(m_usable.begin(), m_usable.end(), true));
+    const int perStock = std::max(2, 12 / std::max(1, usableCount));
+    m_stepBound = 0.0;
+    for (int round = 0;; ++round) {
+        if (!m_master->solve()) {
+            return false;
+        }
+        if (round >= maxRounds) {
+            return true;
+        }
+        const double z = m_master->objective() * m_scale;
+        m_knapsack.solve(m_model.weight, m_master->duals(), demand, m_maxCapacity);
+        double theta = 0.0; // largest value per unit of cost over the stock lengths
+        for (std::size_t j = 0; j < stocks; ++j) {
+            if (m_usable[j]) {
+                theta = std::max(theta, m_knapsack.best(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
+            }
+        }
+        m_stepBound = std::max(m_stepBound, theta > 1.0 ? z / theta : z);
+        if (root) {
+            // Farley's bound: the duals scaled down by theta are feasible for the full LP.
+            const double lb = theta > 1.0 ? z / theta : z;
+            m_lpBound = std::max(m_lpBound, lb);
+            m_bound = std::max(m_bound, roundUp(lb));
+            // Once the bound has reached the rounded LP value, more columns cannot raise it.
+            if (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound)) {
+                return true;
+            }
+        }
+        int added = 0;
+        for (std::size_t j = 0; j < stocks; ++j) {
+            if (!m_usable[j]) {
+                continue;
+            }
+            const double c = m_model.cost[j] / m_scale;
+            for (auto& found : m_knapsack.patterns(m_model.capacity[j], c * (1.0 + 1e-9) + 1e-9, perStock)) {
+                added += m_master->addPattern({ static_cast<int>(j), std::move(found.counts) }) ? 1 : 0;
+            }
+        }
+        if (added == 0) {
+            if (root) {
+                m_lpComplete = true;
+            }
+            return true;
+        }
+        if (timeUp()) {
+            return false;
+        }
+    }
+}
+
+void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed)
+{
+    std::vector<int> residual = demand;
+    ModelPlan plan = fixed;
+    const std::vector<double> x = m_master->values();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0) {
+            continue;
+        }
+        const int copies = static_cast<int>(std::floor(x[c] + wholeTolerance));
+        for (int k = 0; k < copies; ++k) {
+            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
+            if (bar.types.empty()) {
+                break;
+            }
+            plan.push_back(std::move(bar));
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    offer(std::move(plan));
+}
+
+void PatternSearch::dive()
+{
+    // Two dives: the first fixes every column at its whole part at once, the second only the
+    // column of the largest value, which is slower but closer to the LP.
+    for (int strategy = 0; strategy < 2 && !closed() && !timeUp(); ++strategy) {
+        std::vector<int> residual = m_model.demand;
+        ModelPlan fixed;
+        if (strategy > 0 && !generateColumns(residual, false, diveRounds)) {
+            return;
+        }
+        while (!closed() && !timeUp()) {
+            const std::vector<double> x = m_master->values();
+            const std::vector<Pattern>& patterns = m_master->patterns();
+            std::vector<std::pair<std::size_t, int>> picks;
+            std::size_t largest = x.size();
+            for (std::size_t c = 0; c < x.size(); ++c) {
+                if (patterns[c].stock < 0) {
+                    continue;
+                }
+                if (x[c] > 1e-9 && (largest == x.size() || x[c] > x[largest])) {
+                    largest = c;
+                }
+                if (strategy == 0 && x[c] >= 1.0 - wholeTolerance) {
+                    picks.emplace_back(c, static_cast<int>(std::floor(x[c] + wholeTolerance)));
+                }
+            }
+            if (largest == x.size()) {
+                break;
+            }
+            if (picks.empty()) {
+                picks.emplace_back(largest, 1);
+            }
+            const std::size_t fixedBefore = fixed.size();
+            for (const auto& [c, copies] : picks) {
+                for (int k = 0; k < copies; ++k) {
+                    ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
+                    if (bar.types.empty()) {
+                        break;
+                    }
+                    fixed.push_back(std::move(bar));
+                }
+            }
+            if (nothingLeft(residual)) {
+                offer(fixed);
+                break;
+            }
+            if (fixed.size() == fixedBefore) {
+                break; // nothing wanted is left in the LP's columns
+            }
+            if (!generateColumns(residual, false, diveRounds)) {
+                break;
+            }
+            roundAndRepair(residual, fixed);
+            if (closed()) {
+                break;
+            }
+            const double fixedCost = planCost(m_model, fixed);
+            const double reach = roundUp(fixedCost + m_stepBound);
+            if (reach >= m_bestCost - 1e-7 * std::max(1.0, m_bestCost)) {
+                break; // this dive cannot beat the plan in hand
+            }
+        }
+    }
+}
+
+} // namespace varnholt::optimal

@@ -1,0 +1,65 @@
+// The optimiser over the model: a heuristic first plan, Gilmore–Gomory column generation for the
+// LP bound, then integer plans from the generated patterns by rounding and diving with further
+// column generation, until the plan meets the bound or the time is up.
+#pragma once
+
+#include "core/allocation/optimal/achievablecosts.h"
+#include "core/allocation/optimal/packingheuristics.h"
+#include "core/allocation/optimal/packingmodel.h"
+#include "core/allocation/optimal/patternmaster.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace varnholt::optimal {
+
+struct SearchOutcome {
+    ModelPlan plan;
+    double cost = 0.0; ///< sum of the bar lengths of the plan (mm)
+    double lpBound = 0.0; ///< LP relaxation value (mm of steel); a valid bound even when cut short
+    double lowerBound = 0.0; ///< lpBound and the simple bounds rounded up to a reachable total (mm)
+    bool lpComplete = false; ///< the column generation proved the LP optimum
+    bool proven = false; ///< cost equals lowerBound (only claimed for an exact model)
+};
+
+class PatternSearch {
+public:
+    PatternSearch(const PackingModel& model, double timeLimitSeconds);
+    ~PatternSearch();
+
+    /// Runs the search; the model must have at least one piece and every piece must fit some bar.
+    SearchOutcome run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool timeUp() const { return Clock::now() >= m_deadline; }
+    double roundUp(double steel) const { return m_costs->roundUp(steel); }
+    bool closed() const;
+    void offer(ModelPlan plan);
+    void seedColumns(const std::vector<int>& demand);
+    /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
+    /// when the solver failed or the time ran out.
+    bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
+    void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
+    void dive();
+
+    const PackingModel& m_model;
+    Clock::time_point m_deadline;
+    double m_scale = 1.0; // LP costs are the bar lengths divided by this
+    std::unique_ptr<AchievableCosts> m_costs;
+    std::unique_ptr<PatternMaster> m_master;
+    BoundedKnapsack m_knapsack;
+    std::int64_t m_maxCapacity = 0;
+    std::vector<bool> m_usable;
+
+    ModelPlan m_best;
+    double m_bestCost = 0.0;
+    double m_bound = 0.0; // rounded global lower bound (mm)
+    double m_lpBound = 0.0; // best LP bound seen at the root (mm)
+    bool m_lpComplete = false;
+    double m_stepBound = 0.0; // best LP bound (mm) of the last column generation's demands
+};
+
+} // namespace varnholt::optimal
