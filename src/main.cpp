@@ -1,12 +1,12 @@
-// Varnholt: start-up of the toolbox.
+// Varnholt: the toolbox for steel-fabrication shops.
+#include "ui/shell/startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Varnholt"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Varnholt"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    return varnholt::runToolbox(app);
 }

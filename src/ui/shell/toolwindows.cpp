@@ -1,0 +1,76 @@
+// Opening the tool windows.
+#include "ui/shell/toolwindows.h"
+
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/placement.h"
+
+#include <QDialog>
+#include <QString>
+
+namespace varnholt {
+
+namespace {
+
+class PlaceholderTool : public QDialog {
+public:
+    PlaceholderTool(QWidget* owner, const QString& title)
+        : QDialog(owner)
+    {
+        setWindowTitle(title);
+        setFixedSize(640, 400);
+        placeWindow(this, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintTopRule(this); }
+};
+
+} // namespace
+
+void runPlaceholderTool(QWidget* owner, const QString& title)
+{
+    PlaceholderTool tool(owner, title);
+    tool.exec();
+}
+
+void runAllocationTool(QWidget* owner)
+{
+    runPlaceholderTool(owner, QStringLiteral("最適定尺サイズの選択と最適部材の割り付け"));
+}
+
+void runSectionsTool(QWidget* owner)
+{
+    runPlaceholderTool(owner, QStringLiteral("形鋼データ"));
+}
+
+void runReportTool(QWidget* owner)
+{
+    runPlaceholderTool(owner, QStringLiteral("超音波探傷検査"));
+}
+
+void runInventoryTool(QWidget* owner)
+{
+    runPlaceholderTool(owner, QStringLiteral("在庫管理"));
+}
+
+void runToolWindow(int command, QWidget* owner)
+{
+    switch (command) {
+    case Command::Allocation:
+        runAllocationTool(owner);
+        break;
+    case Command::Sections:
+        runSectionsTool(owner);
+        break;
+    case Command::Report:
+        runReportTool(owner);
+        break;
+    case Command::Inventory:
+        runInventoryTool(owner);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace varnholt
