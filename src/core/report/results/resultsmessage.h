@@ -1,23 +1,16 @@
-// A message the result pages hand to their window: the text, the caption, the icon and the buttons
-// of the message box. Core never shows it; the window does, through its message seam.
+// The messages of the result pages are the report tool's message values: the text, the caption, the
+// icon and the buttons of the message box. Core never shows them; the window does, through its seam.
 #pragma once
+
+#include "core/report/reportmessage.h"
 
 #include <string>
 
 namespace varnholt {
 
-enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, YesNo, OkCancel };
-
-struct ResultsMessage {
-    std::u16string text;
-    std::u16string caption;
-    MessageIcon icon = MessageIcon::Information;
-    MessageButtons buttons = MessageButtons::Ok;
-
-    bool empty() const { return text.empty(); }
-    friend bool operator==(const ResultsMessage&, const ResultsMessage&) = default;
-};
+using ResultsMessage = ReportMessage;
+using MessageIcon = ReportIcon;
+using MessageButtons = ReportButtons;
 
 /// A refusal with caption "ERROR".
 inline ResultsMessage errorMessage(std::u16string text, MessageIcon icon = MessageIcon::Warning)
