@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #if !defined(_WIN32)
@@ -66,13 +67,18 @@ bool saveFileAtomically(const std::filesystem::path& path, std::string_view byte
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path)
 {
+    // Folders and devices are not files to read, whatever name the user typed.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
     if (in.bad())
         return std::nullopt;
-    return bytes;
+    return std::move(bytes).str();
 }
 
 } // namespace varnholt

@@ -42,6 +42,7 @@ TEST_F(AtomicFileTest, FailedSaveKeepsThePreviousFile)
     EXPECT_TRUE(fs::is_directory(m_dir / "dir.ut" / "inner"));
     EXPECT_EQ(readWholeFile(file), "old");
     EXPECT_FALSE(readWholeFile(m_dir / "nothing"));
+    EXPECT_FALSE(readWholeFile(m_dir / "dir.ut"));
 }
 
 } // namespace
