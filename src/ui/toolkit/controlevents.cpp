@@ -52,10 +52,12 @@ protected:
             return false;
         if (key->isAutoRepeat() && code == Vk::Return)
             return true;
-        // A combo box hands its keys on to its edit: report each key press once.
-        if (event == m_lastEvent)
+        // A combo box hands its keys on to its edit: report each key press once. (The same address
+        // on the same object is a new event: key events are often built at one stack address.)
+        if (event == m_lastEvent && watched != m_lastWatched)
             return code == Vk::Return;
         m_lastEvent = event;
+        m_lastWatched = watched;
         QPointer<QObject> self(this);
         reportCommand(m_control, code);
         if (!self)
@@ -68,6 +70,7 @@ private:
     QPointer<QWidget> m_control;
     std::vector<int> m_keys;
     const QEvent* m_lastEvent = nullptr;
+    const QObject* m_lastWatched = nullptr;
 };
 
 } // namespace

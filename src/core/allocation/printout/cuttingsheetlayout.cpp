@@ -45,9 +45,7 @@ void CuttingSheetLayout::addHeading(PageLayout& layout, int pageNumber) const
 void CuttingSheetLayout::addCutMark(PageLayout& layout, double x, double y, double value) const
 {
     layout.lines.push_back({ x, y + 3, x, y + 8, kCutMarkPenDots });
-    std::u16string label = formatString(u"%.0lf", value);
-    const double width = m_measure ? m_measure(PrintFont::Small, label) : 0;
-    layout.addText(PrintFont::Small, x - width, y, std::move(label));
+    layout.texts.push_back({ PrintFont::Small, x, y, formatString(u"%.0lf", value), true });
 }
 
 double CuttingSheetLayout::addBar(PageLayout& layout, const PlanBar& bar, double y) const

@@ -27,8 +27,8 @@ struct PrintableArea {
 
 class CuttingSheetLayout {
 public:
-    /// `plan` must have a chosen candidate; `measure` gives text widths for wrapping and for the
-    /// values that end at their cut mark.
+    /// `plan` must have a chosen candidate; `measure` gives the text widths for wrapping the piece
+    /// lines.
     CuttingSheetLayout(PlanBars plan, CuttingSheetHeading heading, PrintableArea area, MeasureTextMm measure);
 
     /// Lays out page `pageNumber` (from 1, in order); each page continues with the bar after the last

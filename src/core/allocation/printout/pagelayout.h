@@ -22,12 +22,14 @@ struct PrintFontSpec {
 /// Title 7 mm bold, large 4 mm bold, medium 3.5 mm semi-bold, small 3 mm regular.
 PrintFontSpec printFontSpec(PrintFont font);
 
-/// A text drawn with its top-left corner at (xMm, yMm).
+/// A text drawn with its top-left corner at (xMm, yMm), or with its top-right corner there when
+/// `alignRight` is set.
 struct PageText {
     PrintFont font = PrintFont::Small;
     double xMm = 0;
     double yMm = 0;
     std::u16string text;
+    bool alignRight = false;
 };
 
 /// A black line, `penDots` printer dots wide.
@@ -51,7 +53,7 @@ struct PageLayout {
 
     void addText(PrintFont font, double xMm, double yMm, std::u16string text)
     {
-        texts.push_back({ font, xMm, yMm, std::move(text) });
+        texts.push_back({ font, xMm, yMm, std::move(text), false });
     }
 };
 

@@ -1,6 +1,7 @@
 // Plan figures shared by the result view and the cutting instructions.
 #include "core/allocation/printout/planbars.h"
 
+#include "core/allocation/allocationjob.h"
 #include "core/text/textops.h"
 
 namespace varnholt {
@@ -10,6 +11,32 @@ double PlanBars::chosenLength() const
     if (selected < 0 || selected >= static_cast<int>(candidates.size()))
         return 0;
     return candidates[static_cast<std::size_t>(selected)];
+}
+
+PlanBars planBars(const AllocationJob& job)
+{
+    PlanBars plan;
+    plan.candidates = job.candidates;
+    plan.selected = job.selected;
+    plan.kerf = job.kerf;
+    plan.headTrim = job.headTrim;
+    plan.tailTrim = job.tailTrim;
+    const std::vector<std::vector<std::size_t>> slots = piecesByBar(job);
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        const StockBar* source = findBar(job, static_cast<std::int64_t>(index + 1));
+        if (!source)
+            continue;
+        PlanBar bar;
+        bar.number = static_cast<int>(source->number);
+        bar.length = source->length;
+        bar.used = source->used;
+        for (std::size_t pieceIndex : slots[index]) {
+            const Piece& piece = job.pieces[pieceIndex];
+            bar.pieces.push_back({ piece.mark, piece.length, static_cast<int>(piece.sequence) });
+        }
+        plan.bars.push_back(std::move(bar));
+    }
+    return plan;
 }
 
 double kerfAfterPiece(const PlanBars& plan, const PlanBar& bar, std::size_t slot)

@@ -9,6 +9,8 @@
 
 namespace varnholt {
 
+struct AllocationJob;
+
 struct PlanPiece {
     std::u16string mark;
     double length = 0;
@@ -35,6 +37,9 @@ struct PlanBars {
     /// The stock length of the chosen candidate (0 when none is chosen).
     double chosenLength() const;
 };
+
+/// The job's current plan, bars by number, pieces in slot order.
+PlanBars planBars(const AllocationJob& job);
 
 /// The kerf that follows piece `slot` of `bar`: none after the last piece when there is no tail
 /// trim and the bar is used exactly to its end, otherwise one kerf.

@@ -1,0 +1,512 @@
+// The allocation set-up window.
+#include "ui/allocation/allocationsetupwindow.h"
+
+#include "core/allocation/memberlistfile.h"
+#include "core/allocation/memberrow.h"
+#include "core/allocation/planner.h"
+#include "core/allocation/runcheck.h"
+#include "core/records/listrecords.h"
+#include "core/records/textrecord.h"
+#include "core/text/textops.h"
+#include "ui/allocation/columnimport.h"
+#include "ui/allocation/columnimportwindow.h"
+#include "ui/allocation/memberlistprintwindow.h"
+#include "ui/allocation/prompt.h"
+#include "ui/allocation/resultview.h"
+#include "ui/allocation/setupcontrols.h"
+#include "ui/models/texttablemodel.h"
+#include "ui/toolkit/controlevents.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/placement.h"
+#include "ui/toolkit/tooltips.h"
+#include "ui/toolkit/windowops.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <fstream>
+
+namespace varnholt {
+
+using namespace setup;
+
+namespace {
+
+QString toQ(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
+    : QDialog(parent)
+    , m_job(std::make_unique<AllocationJob>())
+    , m_list(makeMemberList())
+{
+    m_file = std::make_unique<MemberListFile>(*m_job);
+    setWindowTitle(QStringLiteral("最適定尺サイズの選択と最適部材の割り付け"));
+
+    m_menuBar = new QMenuBar(this);
+    QMenu* fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    m_openAction = fileMenu->addAction(QStringLiteral("開く(&O)..."), this, &AllocationSetupWindow::openFile);
+    m_saveAction = fileMenu->addAction(QStringLiteral("上書き保存(&S)..."), this, [this] { saveFile(false); });
+    m_saveAsAction = fileMenu->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, [this] { saveFile(true); });
+    fileMenu->addSeparator();
+    m_closeAction = fileMenu->addAction(QStringLiteral("閉じる(&C)"), this, [this] { requestClose(); });
+
+    m_client = new QWidget(this);
+    m_client->setFixedSize(kClientWidth, kClientHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(controlEvents(m_client), &ControlEvents::command, this, &AllocationSetupWindow::onCommand);
+    createControls(m_client, windowControls(), kIdRun);
+
+    QStringList kindNames;
+    for (const ShapeKind& kind : shapeKinds())
+        kindNames << QString::fromUtf16(kind.name.data(), static_cast<qsizetype>(kind.name.size()));
+    fillComboBox(m_client, kIdKind, kindNames, kDefaultShapeKind);
+
+    m_listView = control<QTableView>(m_client, kIdList);
+    m_model = new TextTableModel(m_list, false, this);
+    m_listView->setModel(m_model);
+    for (int column = 0; column < m_list.columnCount(); ++column)
+        m_listView->setColumnWidth(column, m_list.columnSpecs()[static_cast<std::size_t>(column)].width);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this] { m_model->storeSelection(*m_listView->selectionModel()); });
+    m_listView->viewport()->installEventFilter(this);
+    installTriggerKeys(m_listView, { Vk::Delete });
+
+    setControlText(m_client, kIdHeadTrim, QStringLiteral("0.0"));
+    setControlText(m_client, kIdKerf, QStringLiteral("2.0"));
+    setControlText(m_client, kIdTailTrim, QStringLiteral("0.0"));
+    attachToolTips(m_client, windowToolTips());
+
+    m_choice.selectKind(kDefaultShapeKind);
+    buildStockArea();
+    updateMenus();
+    adjustSize();
+    placeWindow(this, 0);
+}
+
+AllocationSetupWindow::~AllocationSetupWindow()
+{
+    releaseControlFonts(this);
+}
+
+QAction* AllocationSetupWindow::menuAction(Command command) const
+{
+    switch (command) {
+    case CommandOpen:
+        return m_openAction;
+    case CommandSave:
+        return m_saveAction;
+    case CommandSaveAs:
+        return m_saveAsAction;
+    case CommandClose:
+        return m_closeAction;
+    }
+    return nullptr;
+}
+
+QString AllocationSetupWindow::currentFilePath() const
+{
+    return controlText(m_client, kIdLocation);
+}
+
+QString AllocationSetupWindow::fieldText(int id) const
+{
+    return controlText(m_client, id);
+}
+
+void AllocationSetupWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    paintTopRule(this);
+}
+
+void AllocationSetupWindow::updateMenus()
+{
+    m_saveAction->setEnabled(m_file->saveMenu() == MenuState::Enabled);
+    m_saveAsAction->setEnabled(m_file->saveAsMenu() == MenuState::Enabled);
+}
+
+void AllocationSetupWindow::documentChanged()
+{
+    m_file->documentChanged();
+    updateMenus();
+}
+
+// The stock-length area: check boxes for the lengths of the kind, or the free text for 自由設定.
+void AllocationSetupWindow::buildStockArea()
+{
+    for (int id : stockAreaIds()) {
+        while (QWidget* old = findControl(m_client, id))
+            delete old;
+    }
+    std::vector<ControlSpec> rows;
+    if (m_choice.kindIndex == kFreeSettingKind) {
+        rows = freeStockControls();
+    } else {
+        std::vector<QString> labels;
+        for (std::u16string_view length : shapeKinds()[static_cast<std::size_t>(m_choice.kindIndex)].lengths)
+            labels.push_back(QString::fromUtf16(length.data(), static_cast<qsizetype>(length.size())) + u'm');
+        rows = stockBoxControls(labels, m_choice.kindIndex == 14);
+    }
+    for (const ControlSpec& row : rows)
+        createControl(m_client, row);
+    setControlText(m_client, kIdFreeText, toQ(m_choice.freeText));
+    for (int i = 0; i < m_choice.boxCount(); ++i) {
+        if (auto* box = control<QCheckBox>(m_client, kIdFirstStockBox + i))
+            box->setChecked(m_choice.ticks[static_cast<std::size_t>(i)]);
+    }
+}
+
+// Shows a choice that came from a file: the kind in the combo box and its area with the ticks.
+void AllocationSetupWindow::showChoice()
+{
+    if (auto* kind = control<QComboBox>(m_client, kIdKind)) {
+        const QSignalBlocker blocker(kind);
+        kind->setCurrentIndex(m_choice.kindIndex);
+    }
+    buildStockArea();
+}
+
+void AllocationSetupWindow::clearFields()
+{
+    for (int id : { kIdMark, kIdLength, kIdQuantity })
+        setControlText(m_client, id, QString());
+}
+
+void AllocationSetupWindow::focusField(int id)
+{
+    if (QWidget* field = findControl(m_client, id))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void AllocationSetupWindow::onCommand(int id, int code, QWidget* control)
+{
+    const bool enter = code == Vk::Return;
+    if (id >= kIdFirstStockBox && id < kIdFirstStockBox + 14 && code == Notify::Clicked) {
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            m_choice.setTick(id - kIdFirstStockBox, box->isChecked());
+        return;
+    }
+    switch (id) {
+    case kIdKind:
+        if (code == Notify::SelectionChanged) {
+            if (auto* kind = qobject_cast<QComboBox*>(control)) {
+                m_choice.selectKind(kind->currentIndex());
+                buildStockArea();
+            }
+        }
+        break;
+    case kIdFreeText:
+        if (code == Notify::TextChanged)
+            m_choice.freeText = fieldText(kIdFreeText).toStdU16String();
+        else if (enter)
+            focusField(kIdLength);
+        break;
+    case kIdMark:
+    case kIdLength:
+        if (enter) {
+            int selected = 0;
+            for (const TextRow& row : m_list.rows())
+                selected += row.selected ? 1 : 0;
+            if (selected == 1)
+                addOrOverwriteRow();
+            focusField(id == kIdMark ? kIdLength : kIdQuantity);
+        }
+        break;
+    case kIdQuantity:
+        if (enter)
+            addOrOverwriteRow();
+        break;
+    case kIdAddRow:
+        if (code == Notify::Clicked)
+            addOrOverwriteRow();
+        break;
+    case kIdList:
+        if (code == Vk::Delete)
+            deleteRows();
+        break;
+    case kIdDelete:
+        if (code == Notify::Clicked)
+            deleteRows();
+        break;
+    case kIdClear:
+        if (code == Notify::Clicked)
+            clearList();
+        break;
+    case kIdImport:
+        if (code == Notify::Clicked)
+            importColumns();
+        break;
+    case kIdPrint:
+        if (code == Notify::Clicked)
+            printMembers();
+        break;
+    case kIdRun:
+        if (code == Notify::Clicked)
+            run();
+        break;
+    default:
+        break;
+    }
+}
+
+void AllocationSetupWindow::addOrOverwriteRow()
+{
+    const std::u16string lengthText = fieldText(kIdLength).toStdU16String();
+    const std::u16string quantityText = fieldText(kIdQuantity).toStdU16String();
+    double length = 0;
+    int quantity = 0;
+    // A field that holds no number counts as empty: the row would have no defined value.
+    if (lengthText.empty() || scanText(lengthText, u"%lf", &length) < 1) {
+        prompt::error(this, QStringLiteral("長さ　!!"));
+        return;
+    }
+    if (length < 0) {
+        prompt::error(this, QStringLiteral("そんな 長さ なんてないだろう。"));
+        return;
+    }
+    if (length >= 15000
+        && prompt::show(this, QStringLiteral("そんな長い物運べるの ？"), QStringLiteral("WARNING"), prompt::Icon::Warning,
+               prompt::Buttons::YesNo)
+            != prompt::Answer::Yes)
+        return;
+    if (quantityText.empty() || scanText(quantityText, u"%d", &quantity) < 1) {
+        prompt::error(this, QStringLiteral("数量　!!"));
+        return;
+    }
+    if (quantity <= 0) {
+        prompt::error(this, QStringLiteral("そんな 数 なんてないだろう。"));
+        return;
+    }
+    int selectedCount = 0;
+    int selectedRow = -1;
+    for (int row = 0; row < m_list.rowCount(); ++row) {
+        if (m_list.row(row).selected) {
+            ++selectedCount;
+            selectedRow = row;
+        }
+    }
+    if (selectedCount > 1) {
+        prompt::error(this, QStringLiteral("上書き修正は複数行には適用できません。"));
+        return;
+    }
+    const QStringList cells { fieldText(kIdMark), toQ(formatString(u"%7.1lf", length)),
+        toQ(formatString(u"%3d", quantity)) };
+    if (selectedRow < 0) {
+        const int row = m_model->appendRow(cells);
+        m_listView->scrollTo(m_model->index(row, 0));
+        m_listView->clearSelection();
+        m_list.clearSelection();
+        clearFields();
+        focusField(kIdMark);
+    } else {
+        for (int column = 0; column < 3; ++column)
+            m_model->setCell(selectedRow, column, cells[column]);
+    }
+    documentChanged();
+}
+
+bool AllocationSetupWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_listView->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            listClicked(m_listView->indexAt(mouse->position().toPoint()).row());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AllocationSetupWindow::listClicked(int row)
+{
+    if (row < 0 || row >= m_list.rowCount()) {
+        clearFields();
+        return;
+    }
+    setControlText(m_client, kIdMark, toQ(m_list.cell(row, 0)));
+    setControlText(m_client, kIdLength, toQ(m_list.cell(row, 1)));
+    setControlText(m_client, kIdQuantity, toQ(m_list.cell(row, 2)));
+}
+
+void AllocationSetupWindow::deleteRows()
+{
+    m_model->storeSelection(*m_listView->selectionModel());
+    if (deleteSelectedRows(m_list, DeleteMode::All) > 0) {
+        m_model->refresh();
+        m_listView->clearSelection();
+        clearFields();
+        documentChanged();
+    }
+}
+
+void AllocationSetupWindow::clearList()
+{
+    if (m_list.empty())
+        return;
+    m_model->clear();
+    clearFields();
+    documentChanged();
+}
+
+void AllocationSetupWindow::importColumns()
+{
+    ColumnImportWindow window(this, [this](int column) {
+        const std::optional<QString> text = readClipboardText(this);
+        if (!text)
+            return;
+        varnholt::importColumns(m_list, column, text->toStdU16String());
+        m_model->refresh();
+        documentChanged();
+    });
+    window.exec();
+}
+
+void AllocationSetupWindow::printMembers()
+{
+    if (m_list.empty())
+        return;
+    m_job->printMode = 0;
+    MemberListPrintWindow window(*this);
+    window.exec();
+}
+
+std::filesystem::path AllocationSetupWindow::chooseFile(bool forSave)
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = prompt::chooseMemberFile(this, forSave, folder, forSave ? currentFilePath() : QString());
+    if (chosen.isEmpty())
+        return {};
+    return std::filesystem::path(chosen.toStdU16String());
+}
+
+void AllocationSetupWindow::saveFile(bool askForName)
+{
+    // The candidates are collected first, so a faulty free text shows its notice even when the
+    // dialog is cancelled afterwards.
+    const StockRows stock = stockLengthRows(*m_job, m_choice);
+    if (stock.message)
+        prompt::show(this, *stock.message);
+
+    std::filesystem::path path;
+    if (!askForName && !m_file->saveNeedsDialog())
+        path = m_file->currentPath();
+    else
+        path = chooseFile(true);
+    if (path.empty())
+        return;
+    const MemberListSave result = m_file->save(m_list, m_choice, path);
+    m_model->refresh();
+    if (result.saved)
+        setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
+    updateMenus();
+}
+
+void AllocationSetupWindow::openFile()
+{
+    if (m_file->modified()) {
+        const prompt::Answer answer = prompt::show(this, MemberListFile::openQuestion());
+        if (answer == prompt::Answer::Cancel)
+            return;
+        if (answer == prompt::Answer::Yes)
+            saveFile(false);
+    }
+    const std::filesystem::path path = chooseFile(false);
+    if (path.empty())
+        return;
+    if (!m_file->open(m_list, m_choice, path))
+        return;
+    m_model->refresh();
+    m_listView->clearSelection();
+    setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
+    showChoice();
+    updateMenus();
+}
+
+bool AllocationSetupWindow::loadMembers(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    TextTable loaded = makeMemberList();
+    readListRecords(in, loaded, 3);
+    m_list.clear();
+    for (const TextRow& row : loaded.rows()) {
+        if (row.cells.empty() || row.cells[0] != kStockRowMarker)
+            m_list.appendRow(row.cells);
+    }
+    m_model->refresh();
+    m_listView->clearSelection();
+    return true;
+}
+
+bool AllocationSetupWindow::requestClose()
+{
+    if (m_file->modified()) {
+        const prompt::Answer answer = prompt::show(this, MemberListFile::closeQuestion());
+        if (answer == prompt::Answer::Cancel)
+            return false;
+        if (answer == prompt::Answer::Yes)
+            saveFile(false);
+    }
+    m_closing = true;
+    done(QDialog::Rejected);
+    return true;
+}
+
+void AllocationSetupWindow::reject()
+{
+    if (m_closing) {
+        QDialog::reject();
+        return;
+    }
+    requestClose();
+}
+
+void AllocationSetupWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closing || requestClose()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void AllocationSetupWindow::run()
+{
+    const std::vector<MemberRow> rows = memberRowsFromTable(m_list);
+    const RunCheck check = validateRun(*m_job, rows, fieldText(kIdKerf).toStdU16String(),
+        fieldText(kIdHeadTrim).toStdU16String(), fieldText(kIdTailTrim).toStdU16String(), m_choice,
+        [this](const AllocationMessage& question) { return prompt::show(this, question) == prompt::Answer::Ok; });
+    for (const AllocationMessage& message : check.messages)
+        prompt::show(this, message);
+    if (!check.go)
+        return;
+    expandPieces(*m_job, rows);
+    ResultView view(*m_job, this);
+    view.exec();
+}
+
+} // namespace varnholt

@@ -1,0 +1,334 @@
+// The allocation result view.
+#include "ui/allocation/resultview.h"
+
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/planner.h"
+#include "core/allocation/printout/planbars.h"
+#include "core/allocation/printout/resultplandrawing.h"
+#include "core/text/textops.h"
+#include "ui/allocation/cuttingsheetwindow.h"
+#include "ui/allocation/plandrawingpainter.h"
+#include "ui/toolkit/canvas.h"
+#include "ui/toolkit/controlevents.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/tooltips.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace varnholt {
+
+namespace {
+
+using namespace ctl;
+
+constexpr int kIdConditions = 3000;
+constexpr int kIdCandidates = 3008;
+constexpr int kIdHeadTrim = 3009;
+constexpr int kIdKerf = 3010;
+constexpr int kIdTailTrim = 3011;
+constexpr int kIdPieces = 3012;
+constexpr int kIdPieceTotal = 3013;
+constexpr int kIdBack = 4;
+constexpr int kIdSimulate = 3015;
+constexpr int kIdCanvas = 3014;
+constexpr int kIdManual = 3016;
+constexpr int kIdCuttingSheet = 3017;
+constexpr int kIdFirstCandidate = 3018;
+constexpr int kIdHint = 3007;
+
+constexpr int kStartWidth = 520;
+constexpr int kStartHeight = 330;
+constexpr int kCanvasTop = 250;
+constexpr int kRowsBottomWithoutShift = kCanvasTop - 5;
+
+const ControlSpec kConditionControls[] = {
+    { 0, cls::Button, QStringLiteral("配置条件"), GroupBox, 12, 6, 496, 240, kIdConditions, 4 },
+    { 0, cls::Static, QStringLiteral("定尺サイズ(m)"), VCentre | NoWrap, 28, 34, 100, 24, 3001, 2 },
+    { 0, cls::Edit, QString(), ReadOnly, 130, 34, 290, 24, kIdCandidates, 2 },
+    { 0, cls::Static, QStringLiteral("から選択"), VCentre | NoWrap, 426, 34, 70, 24, 3002, 2 },
+    { 0, cls::Static, QStringLiteral("先頭切捨て"), VCentre | NoWrap, 28, 64, 100, 24, 3003, 2 },
+    { 0, cls::Edit, QString(), ReadOnly | Right, 130, 64, 80, 24, kIdHeadTrim, 2 },
+    { 0, cls::Static, QStringLiteral("切り代"), VCentre | NoWrap, 28, 92, 100, 24, 3004, 2 },
+    { 0, cls::Edit, QString(), ReadOnly | Right, 130, 92, 80, 24, kIdKerf, 2 },
+    { 0, cls::Static, QStringLiteral("後尾切捨て"), VCentre | NoWrap, 28, 120, 100, 24, 3005, 2 },
+    { 0, cls::Edit, QString(), ReadOnly | Right, 130, 120, 80, 24, kIdTailTrim, 2 },
+    { 0, cls::Static, QStringLiteral("部材長"), VCentre | NoWrap, 28, 150, 100, 24, 3006, 2 },
+    { 0, cls::ComboBox, QString(), DropDownList, 130, 150, 290, 300, kIdPieces, 10 },
+    { 0, cls::Static, QString(), VCentre | NoWrap, 28, 180, 460, 22, kIdPieceTotal, 2 },
+    { 0, cls::Button, QStringLiteral("◀  戻る。（再設定）"), PushButton, 28, 208, 190, 30, kIdBack, 2 },
+    { 0, cls::Button, QStringLiteral("実行..."), PushButton, 300, 208, 190, 30, kIdSimulate, 3 },
+};
+
+const ControlSpec kPlanControls[] = {
+    { 0, cls::Canvas, QString(), VScroll, 50, kCanvasTop, 400, 60, kIdCanvas, 0 },
+    { 0, cls::Button, QStringLiteral("マニュアル編集"), PushButton, 600, 210, 140, 25, kIdManual, 2 },
+    { 0, cls::Button, QStringLiteral("180"), IconButton, 850, 200, 80, 30, kIdCuttingSheet, 0 },
+};
+
+const ToolTipEntry kConditionTips[] = {
+    { kIdCandidates, "このサイズから最適な定尺サイズを選択します。" },
+    { kIdHeadTrim, "最初の不整形切り捨てによる損失の長さ。" },
+    { kIdKerf, "切断一ヶ所についての損失長。" },
+    { kIdTailTrim, "最後尾不整形切り捨てによる損失の長さ。" },
+    { kIdPieces, "降順にソート済み。 ▾ ボタンで確認できます。" },
+    { kIdBack, "前の設定画面に戻って条件を変更できます。" },
+    { kIdSimulate, "上記の条件でシミレーションします。" },
+    { 0, nullptr },
+};
+
+const ToolTipEntry kPlanTips[] = {
+    { kIdManual, "ゲーム感覚で配置した部材を移動し再配置できます。" },
+    { kIdCuttingSheet, "切断指示書を印刷します。用紙の選択は”プロパティ”で設定してください。" },
+    { 0, nullptr },
+};
+
+QString toQ(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+ResultView::ResultView(AllocationJob& job, QWidget* owner)
+    : QDialog(owner)
+    , m_job(job)
+    , m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("最適サイズの選択と最適割り付け。"));
+    setFixedSize(kStartWidth, kStartHeight);
+    connect(controlEvents(this), &ControlEvents::command, this, &ResultView::onCommand);
+    createControls(this, kConditionControls, kIdSimulate);
+    attachToolTips(this, kConditionTips);
+    fillConditions();
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + area.width() / 8, area.y() + area.height() / 8);
+    }
+}
+
+ResultView::~ResultView()
+{
+    // Leaving the view releases the pieces and the bars; the next run expands them anew.
+    m_job.pieces.clear();
+    m_job.bars.clear();
+    m_job.pieceCount = 0;
+    m_job.barCount = 0;
+    m_job.selected = -1;
+    releaseControlFonts(this);
+}
+
+void ResultView::fillConditions()
+{
+    std::u16string candidates;
+    for (int k = 0; k < candidateCount(m_job); ++k)
+        candidates += formatString(u"%.1lf, ", m_job.candidates[static_cast<std::size_t>(k)] / 1000.0);
+    setControlText(this, kIdCandidates, toQ(candidates));
+    setControlTextF(this, kIdHeadTrim, u"%.1lf", m_job.headTrim);
+    setControlTextF(this, kIdKerf, u"%.1lf", m_job.kerf);
+    setControlTextF(this, kIdTailTrim, u"%.1lf", m_job.tailTrim);
+
+    QStringList entries;
+    for (const Piece& piece : m_job.pieces)
+        entries << toQ(formatString(u" %-10s %9.1lf", piece.mark, piece.length));
+    const double total = pieceTotal(m_job) / 1000.0;
+    entries << toQ(formatString(u"        合計%9.1lf", total));
+    fillComboBox(this, kIdPieces, entries, 0);
+    setControlTextF(this, kIdPieceTotal, u"部材合計 %d本 部材総延長 %.1lfm", static_cast<long long>(m_job.pieceCount), total);
+}
+
+int ResultView::planHeight(int barCount, int screenHeight)
+{
+    const int limit = static_cast<int>(screenHeight * 0.8);
+    int h = 330;
+    int remembered = h;
+    for (int k = 1; k <= barCount; ++k) {
+        if (h > limit)
+            return h;
+        remembered = h;
+        h += 60;
+    }
+    return remembered;
+}
+
+// More than eight candidate rows reach below the top of the canvas: the plan part then moves down
+// by the rows' extra height, so that no row is hidden behind the drawing.
+int ResultView::extraRowsHeight() const
+{
+    const int rowsBottom = 45 + 25 * (m_candidateCount - 1) + 22;
+    return std::max(0, rowsBottom - kRowsBottomWithoutShift);
+}
+
+QRadioButton* ResultView::candidateRow(int k) const
+{
+    return control<QRadioButton>(this, kIdFirstCandidate + k);
+}
+
+void ResultView::simulate()
+{
+    if (m_canvas)
+        return;
+    if (auto* button = control<QPushButton>(this, kIdSimulate))
+        button->setEnabled(false);
+    createControls(this, kPlanControls, kIdCuttingSheet);
+    attachToolTips(this, kPlanTips);
+    m_canvas = control<Canvas>(this, kIdCanvas);
+    connect(m_canvas, &Canvas::paintRequested, this, [this](Canvas*, QPainter& painter) { paintPlan(painter); });
+    connect(m_canvas, &Canvas::scrolled, this, [this](Canvas*, int value) {
+        m_scroll = value;
+        m_canvas->update();
+    });
+    connect(m_canvas, &Canvas::wheelTurned, this, [this](Canvas*, int delta, QPoint, Qt::KeyboardModifiers) {
+        if (delta != 0)
+            scrollTo(m_scroll + (delta > 0 ? -kResultRowPixels : kResultRowPixels));
+    });
+
+    const CandidateEvaluation evaluation = evaluateCandidates(m_job);
+    m_candidateCount = static_cast<int>(evaluation.results.size());
+    for (int k = 0; k < m_candidateCount; ++k) {
+        const CandidateResult& result = evaluation.results[static_cast<std::size_t>(k)];
+        const ControlSpec row { 0, cls::Button, toQ(result.line), AutoRadio | NoWrap, 470, 45 + 25 * k, 600, 22,
+            kIdFirstCandidate + k, 2 };
+        QWidget* radio = createControl(this, row);
+        radio->setEnabled(result.usable);
+    }
+    if (evaluation.hint)
+        createControl(this, { 0, cls::Static, QString::fromUtf16(kChoiceHint.data(), kChoiceHint.size()), NoWrap,
+                                470, 25, 200, 18, kIdHint, 2 });
+    const int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (QRadioButton* row = candidateRow(ticked))
+        row->setChecked(true);
+    selectCandidate(m_job, evaluation.proposed);
+    sizeForPlan();
+}
+
+void ResultView::chooseCandidate(int k)
+{
+    if (k < 0 || k >= m_candidateCount)
+        return;
+    QRadioButton* row = candidateRow(k);
+    if (!row || !row->isEnabled())
+        return;
+    row->setChecked(true);
+    selectCandidate(m_job, k);
+    sizeForPlan();
+    if (m_canvas)
+        m_canvas->update();
+}
+
+void ResultView::sizeForPlan()
+{
+    const QScreen* screen = this->screen();
+    const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
+    const int h = planHeight(static_cast<int>(m_job.barCount), screen ? screen->geometry().height() : 1080)
+        + extraRowsHeight();
+    const int frameWidth = frameGeometry().width() - width();
+    const int width = static_cast<int>(screenSize.width() * 0.8) - frameWidth;
+    setMinimumSize(1000 - frameWidth, std::min(330 + extraRowsHeight(), h));
+    setMaximumSize(2000 - frameWidth, h);
+    resize(std::clamp(width, minimumWidth(), maximumWidth()), h);
+    layoutPlan();
+}
+
+void ResultView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layoutPlan();
+}
+
+void ResultView::layoutPlan()
+{
+    if (!m_canvas)
+        return;
+    const int shift = extraRowsHeight();
+    const int w = width();
+    const int h = height();
+    m_canvas->setGeometry(50, kCanvasTop + shift, std::max(0, w - 100), std::max(0, h - 255 - shift));
+    if (QWidget* manual = findControl(this, kIdManual))
+        manual->setGeometry(w - 430, 210 + shift, 140, 25);
+    if (QWidget* print = findControl(this, kIdCuttingSheet))
+        print->setGeometry(w - 175, 200 + shift, 80, 30);
+    if (QScrollBar* bar = m_canvas->verticalScrollBar()) {
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, kResultRowPixels * static_cast<int>(m_job.barCount));
+        bar->setSingleStep(kResultRowPixels);
+        bar->setPageStep(kResultRowPixels);
+        bar->setValue(0);
+    }
+    m_scroll = 0;
+    m_canvas->update();
+}
+
+void ResultView::scrollTo(int position)
+{
+    if (!m_canvas)
+        return;
+    QScrollBar* bar = m_canvas->verticalScrollBar();
+    if (bar) {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(position);
+        m_scroll = bar->value();
+    } else {
+        m_scroll = std::max(0, position);
+    }
+    m_canvas->repaint();
+}
+
+void ResultView::paintPlan(QPainter& painter)
+{
+    if (m_job.selected < 0)
+        return;
+    const QRect area = m_canvas->drawingRect();
+    paintPlanSteps(painter, drawResultPlan(planBars(m_job), area.width(), area.height(), m_scroll));
+}
+
+void ResultView::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    paintTopRule(this);
+}
+
+void ResultView::onCommand(int id, int code, QWidget* control)
+{
+    if (code != Notify::Clicked)
+        return;
+    if (id >= kIdFirstCandidate && id < kIdFirstCandidate + m_candidateCount) {
+        if (auto* radio = qobject_cast<QRadioButton*>(control); radio && radio->isChecked())
+            chooseCandidate(id - kIdFirstCandidate);
+        return;
+    }
+    switch (id) {
+    case kIdBack:
+        done(QDialog::Rejected);
+        break;
+    case kIdSimulate:
+        simulate();
+        break;
+    case kIdManual:
+        openManualEditor();
+        break;
+    case kIdCuttingSheet:
+        printCuttingSheet();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResultView::openManualEditor()
+{
+    // PENDING-EDITOR
+}
+
+void ResultView::printCuttingSheet()
+{
+    m_job.printMode = 1;
+    CuttingSheetWindow window(m_job, this);
+    window.exec();
+}
+
+} // namespace varnholt
