@@ -321,7 +321,7 @@ TEST(ResultsSections, RandomPairsNeverReachOutsideTheLists)
     for (int i = 0; i < 4000; ++i) {
         const int k = small(random) % 4;
         const int index = (i % 3 == 0) ? wide(random) : small(random) * ((i % 5) ? 65536 : 1);
-        std::u16string value(static_cast<std::size_t>(small(random) + 2), u'7');
+        std::u16string value(static_cast<std::size_t>(small(random) + 2), u'x');
         if (k == 0 && i % 7 == 0)
             value = u"3";
         readResultsPair(data, pair(page(random), k, index, value));
