@@ -1,12 +1,79 @@
-// Placeholder until the command is built.
+// varnholt-cli allocate: plans the cutting of a member list from stock lengths, as the allocation
+// window does - run checks (questions answered yes), expansion, evaluation of every candidate and
+// the plan of the proposed one or of the one asked for.
+#include "cli/allocateinput.h"
+#include "cli/allocateoptions.h"
+#include "cli/allocateoutput.h"
 #include "cli/commands.h"
+#include "core/allocation/runcheck.h"
+#include "core/text/utf.h"
+
+#include <new>
 
 namespace varnholt::cli {
 
-int runAllocate(const Arguments&, std::ostream&, std::ostream& err)
+namespace {
+
+std::string messageLine(const AllocationMessage& message)
 {
-    err << "varnholt-cli: the allocate command is not available in this build\n";
-    return 1;
+    std::u16string text = message.text;
+    for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at))
+        text.replace(at, 2, u"\n");
+    return toUtf8(message.caption) + ": " + toUtf8(text) + "\n";
+}
+
+} // namespace
+
+int runAllocate(const Arguments& args, std::ostream& out, std::ostream& err)
+{
+    AllocateOptions options;
+    if (!parseAllocateOptions(args, options, err))
+        return 1;
+    if (options.help) {
+        out << kAllocateUsage;
+        return 0;
+    }
+    try {
+        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::u8path(options.file));
+        if (!input) {
+            err << "varnholt-cli allocate: cannot read " << options.file << '\n';
+            return 1;
+        }
+        if (options.stock) {
+            input->choice.selectKind(kFreeSettingKind);
+            input->choice.freeText = fromUtf8(*options.stock);
+        }
+
+        AllocationJob job;
+        const RunCheck check = validateRun(job, input->rows, fromUtf8(options.kerf), fromUtf8(options.head),
+            fromUtf8(options.tail), input->choice, [](const AllocationMessage&) { return true; });
+        for (const AllocationMessage& message : check.messages)
+            err << messageLine(message);
+        if (!check.go)
+            return 2;
+
+        expandPieces(job, input->rows);
+        const CandidateEvaluation evaluation = evaluateCandidates(job);
+        int chosen = evaluation.proposed;
+        if (options.candidate) {
+            const auto k = static_cast<std::size_t>(*options.candidate);
+            if (k < evaluation.results.size() && evaluation.results[k].usable)
+                chosen = *options.candidate;
+            else
+                err << "varnholt-cli allocate: candidate " << *options.candidate
+                    << " cannot be chosen; planning the proposed one\n";
+        }
+        selectCandidate(job, chosen);
+
+        if (options.json)
+            writePlanJson(out, job, evaluation);
+        else
+            writePlanText(out, job, evaluation);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        err << "varnholt-cli allocate: out of memory\n";
+        return 1;
+    }
 }
 
 } // namespace varnholt::cli

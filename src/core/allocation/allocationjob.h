@@ -58,6 +58,14 @@ struct AllocationJob : HeapCounted<AllocationJob> {
     std::u16string material; ///< up to 255 units
     int printMode = 0; ///< 0 member list, 1 cutting instructions
     int modified = 0; ///< unsaved changes in the member list
+
+    /// Bar counts the planner has found for these pieces, trims and stock lengths, so that choosing
+    /// an evaluated candidate does not search again. Internal to the planner.
+    struct BarCountMemo {
+        std::uint64_t fingerprint = 0;
+        std::int64_t barCount = 0;
+    };
+    std::vector<BarCountMemo> barCountMemo;
 };
 
 /// Number of candidates: the slots before the first one that is not greater than 0.

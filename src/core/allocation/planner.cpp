@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <future>
 #include <new>
 #include <numeric>
 
@@ -52,23 +54,45 @@ void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
         }
     }
     job.pieceCount = total;
+    job.barCountMemo.clear();
 }
 
-std::int64_t planForStockLength(AllocationJob& job, double L)
+namespace {
+
+/// Identifies the pieces, trims and stock length a bar count was found for.
+std::uint64_t planFingerprint(const AllocationJob& job, double L)
 {
-    if (!(L > 0) || !std::isfinite(L))
-        return 0;
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](double value) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xff;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(L);
+    mix(job.kerf);
+    mix(job.headTrim);
+    mix(job.tailTrim);
+    mix(static_cast<double>(job.pieces.size()));
+    for (const Piece& piece : job.pieces)
+        mix(piece.length);
+    return hash;
+}
+
+/// The bar count of the plan for L: B0 = trunc(R / L) + 1, then one more bar after every failed
+/// pass. 0 when some piece fits no fresh bar.
+std::int64_t searchBarCount(const AllocationJob& job, double L, detail::PlanPass& pass)
+{
     const double bars = std::trunc(requiredLength(job) / L) + 1;
     // More bars than could ever be held: the allocation fails, as any failed allocation does.
     if (!(bars < static_cast<double>(INT64_MAX / 2)))
         throw std::bad_alloc();
     std::int64_t barCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(bars));
-
-    detail::PlanPass pass(job, L);
     for (;;) {
         switch (pass.run(barCount)) {
         case detail::PlanPass::Outcome::Placed:
-            pass.store(job);
             return barCount;
         case detail::PlanPass::Outcome::Hopeless:
             return 0;
@@ -77,6 +101,41 @@ std::int64_t planForStockLength(AllocationJob& job, double L)
             break;
         }
     }
+}
+
+void remember(AllocationJob& job, std::uint64_t fingerprint, std::int64_t barCount)
+{
+    if (job.barCountMemo.size() >= 64)
+        job.barCountMemo.clear();
+    job.barCountMemo.push_back({ fingerprint, barCount });
+}
+
+bool validStock(double L)
+{
+    return L > 0 && std::isfinite(L);
+}
+
+} // namespace
+
+std::int64_t planForStockLength(AllocationJob& job, double L)
+{
+    if (!validStock(L))
+        return 0;
+    const std::uint64_t fingerprint = planFingerprint(job, L);
+    detail::PlanPass pass(job, L);
+    for (const AllocationJob::BarCountMemo& memo : job.barCountMemo) {
+        // Every smaller count was seen failing when this one was found.
+        if (memo.fingerprint == fingerprint && memo.barCount > 0
+            && pass.run(memo.barCount) == detail::PlanPass::Outcome::Placed) {
+            pass.store(job);
+            return memo.barCount;
+        }
+    }
+    const std::int64_t barCount = searchBarCount(job, L, pass);
+    remember(job, fingerprint, barCount);
+    if (barCount > 0)
+        pass.store(job);
+    return barCount;
 }
 
 namespace {
@@ -103,15 +162,52 @@ CandidateEvaluation evaluateCandidates(AllocationJob& job)
     const bool single = !(job.candidates[1] > 0);
     const double charge = trimCharge(job);
     const double total = pieceTotal(job);
+    int count = 0;
+    while (count < kCandidateSlots && job.candidates[static_cast<std::size_t>(count)] > 0)
+        ++count;
+
+    // The usable test: every piece must fit a fresh bar with both trims and their kerfs.
+    const double longest = job.pieces.empty()
+        ? 0.0
+        : std::max_element(job.pieces.begin(), job.pieces.end(), [](const Piece& a, const Piece& b) {
+              return a.length < b.length;
+          })->length;
+    auto usable = [&](double L) { return job.pieces.empty() || !(longest > L - charge); };
+
+    // The candidates are independent: with several, their bar counts are searched side by side
+    // and remembered, so that selectCandidate plans the chosen one in a single pass.
+    std::vector<std::int64_t> barCounts(static_cast<std::size_t>(count), 0);
+    if (single) {
+        if (count == 1 && usable(job.candidates[0]))
+            barCounts[0] = planForStockLength(job, job.candidates[0]);
+    } else {
+        std::vector<std::future<std::int64_t>> searches(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            const double L = job.candidates[static_cast<std::size_t>(k)];
+            if (usable(L)) {
+                searches[static_cast<std::size_t>(k)] = std::async(std::launch::async, [&job, L] {
+                    detail::PlanPass pass(job, L);
+                    return searchBarCount(job, L, pass);
+                });
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            auto& search = searches[static_cast<std::size_t>(k)];
+            if (search.valid()) {
+                barCounts[static_cast<std::size_t>(k)] = search.get();
+                remember(job, planFingerprint(job, job.candidates[static_cast<std::size_t>(k)]),
+                    barCounts[static_cast<std::size_t>(k)]);
+            }
+        }
+    }
+
     double smallest = DBL_MAX;
     int usableCount = 0;
-    for (int k = 0; k < kCandidateSlots && job.candidates[static_cast<std::size_t>(k)] > 0; ++k) {
+    for (int k = 0; k < count; ++k) {
         const double L = job.candidates[static_cast<std::size_t>(k)];
+        const std::int64_t barCount = barCounts[static_cast<std::size_t>(k)];
         CandidateResult result;
         result.length = L;
-        const bool tooLong = std::any_of(job.pieces.begin(), job.pieces.end(),
-            [&](const Piece& piece) { return piece.length > L - charge; });
-        const std::int64_t barCount = tooLong ? 0 : planForStockLength(job, L);
         if (barCount == 0) {
             result.line = formatString(u"%.0lfmm より長い部材があります。", L);
             evaluation.results.push_back(std::move(result));
@@ -128,13 +224,14 @@ CandidateEvaluation evaluateCandidates(AllocationJob& job)
         evaluation.results.push_back(std::move(result));
         if (single)
             break;
-        resetPlan(job);
         ++usableCount;
         if (steel < smallest) {
             smallest = steel;
             evaluation.proposed = k;
         }
     }
+    if (!single)
+        job.barCount = 0;
     evaluation.hint = usableCount > 1;
     return evaluation;
 }

@@ -51,9 +51,10 @@ private:
         std::int64_t position;
     };
 
-    static bool before(const Block& a, const Block& b);
+    /// Adds a block (to the full ones when it has no room left).
     void push(const Block& block);
-    Block pop();
+    /// Restores the heap after the front block got less room (or went full).
+    void frontShrank();
 
     double m_length;
     double m_kerf;

@@ -1,0 +1,28 @@
+// The options of `varnholt-cli allocate`.
+#pragma once
+
+#include "cli/commands.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace varnholt::cli {
+
+struct AllocateOptions {
+    std::string file; ///< a .len member list, or CSV/TSV lines mark,length_mm,quantity
+    std::string kerf = "2.0"; ///< mm, as typed in the kerf field
+    std::string head = "0.0"; ///< mm
+    std::string tail = "0.0"; ///< mm
+    std::optional<std::string> stock; ///< metres, comma-separated like the free setting
+    std::optional<int> candidate; ///< 0-based candidate index to plan instead of the proposed one
+    bool json = false;
+    bool help = false;
+};
+
+extern const char* const kAllocateUsage;
+
+/// Parses the arguments after "allocate". Returns false after writing the reason to `err`.
+bool parseAllocateOptions(const Arguments& args, AllocateOptions& options, std::ostream& err);
+
+} // namespace varnholt::cli

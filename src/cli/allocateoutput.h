@@ -1,0 +1,23 @@
+// The results of `varnholt-cli allocate`: the candidate lines and the plan, as text or JSON.
+#pragma once
+
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/planner.h"
+
+#include <ostream>
+
+namespace varnholt::cli {
+
+/// Steel of the current plan: bar count × length when all bars are alike, else the sum of lengths.
+double planSteelTotal(const AllocationJob& job);
+
+/// One line per candidate, "選択できます。" with the hint, then one line per bar by number:
+/// "%3d 本目 %.1lfm", each piece as "  %s(%d) %.1lf" (mark, sequence, length), "  残り %.0lf".
+void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation);
+
+/// One JSON object: candidates [{length, usable, line}], proposed, selected, hint, barCount,
+/// steelTotal, pieceTotal, loss, bars by number [{number, length, used, room,
+/// pieces in slot order [{mark, length, sequence, position}]}].
+void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation);
+
+} // namespace varnholt::cli
