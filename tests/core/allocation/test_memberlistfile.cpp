@@ -1,0 +1,198 @@
+// The member-list file (.len) and the file state of the set-up window.
+#include "core/allocation/memberlistfile.h"
+#include "core/records/atomicfile.h"
+#include "core/records/textrecord.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace varnholt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MemberListFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path()
+            / ("varnholt-len-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+        m_list = makeMemberList();
+        m_list.appendRow({ u"A1", u" 6000.0", u"  3" });
+        m_list.appendRow({ u"", u"1.5", u"10" });
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    static std::string records(std::initializer_list<std::u16string_view> texts)
+    {
+        std::string bytes;
+        for (auto text : texts)
+            bytes += encodeTextRecord(text);
+        return bytes;
+    }
+
+    fs::path m_folder;
+    TextTable m_list;
+    AllocationJob m_job;
+};
+
+TEST_F(MemberListFileTest, StoresMembersThenOneStockRowPerTickedBox)
+{
+    StockChoice choice;
+    choice.selectKind(0);
+    choice.setTick(0, true);
+    choice.setTick(2, true);
+    m_job.modified = 1;
+    const fs::path path = m_folder / "two.len";
+    MemberListSave saved = saveMemberList(m_job, m_list, choice, path);
+    EXPECT_TRUE(saved.saved);
+    EXPECT_FALSE(saved.message);
+    EXPECT_EQ(m_job.modified, 0);
+    EXPECT_EQ(m_list.rowCount(), 2) << "the stock-length rows are gone from the list again";
+    EXPECT_EQ(*readWholeFile(path),
+        records({ u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10", u"定尺サイズ", u"H形鋼", u"0", u"定尺サイズ",
+            u"H形鋼", u"2" }));
+
+    TextTable opened = makeMemberList();
+    StockChoice restored;
+    m_job.modified = 1;
+    ASSERT_TRUE(openMemberList(m_job, opened, restored, path));
+    EXPECT_EQ(opened, m_list);
+    EXPECT_EQ(restored, choice);
+    EXPECT_EQ(m_job.modified, 0);
+}
+
+TEST_F(MemberListFileTest, NoTickedBoxStoresMembersOnlyAndOpeningKeepsTheChoice)
+{
+    StockChoice none;
+    none.selectKind(3);
+    const fs::path path = m_folder / "members.len";
+    ASSERT_TRUE(saveMemberList(m_job, m_list, none, path).saved);
+    EXPECT_EQ(*readWholeFile(path), records({ u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10" }));
+
+    StockChoice current;
+    current.selectKind(9);
+    current.setTick(1, true);
+    const StockChoice before = current;
+    TextTable opened = makeMemberList();
+    opened.appendRow({ u"old", u"1", u"1" });
+    ASSERT_TRUE(openMemberList(m_job, opened, current, path));
+    EXPECT_EQ(opened, m_list) << "the list is replaced, not appended to";
+    EXPECT_EQ(current, before);
+}
+
+TEST_F(MemberListFileTest, FreeSettingStoresTheTextAsTyped)
+{
+    StockChoice free;
+    free.selectKind(kFreeSettingKind);
+    free.freeText = u"7.5, 10.5,13";
+    const fs::path path = m_folder / "free.len";
+    ASSERT_TRUE(saveMemberList(m_job, m_list, free, path).saved);
+    EXPECT_EQ(*readWholeFile(path),
+        records(
+            { u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10", u"定尺サイズ", u"自由設定", u"7.5, 10.5,13" }));
+
+    StockChoice restored;
+    restored.setTick(0, true);
+    TextTable opened = makeMemberList();
+    ASSERT_TRUE(openMemberList(m_job, opened, restored, path));
+    EXPECT_EQ(restored.kindIndex, kFreeSettingKind);
+    EXPECT_EQ(restored.freeText, u"7.5, 10.5,13");
+    EXPECT_EQ(restored.ticks, (std::array<bool, kCandidateSlots> {}));
+}
+
+TEST_F(MemberListFileTest, FaultyFreeTextShowsItsMessageAndStoresNoStockRows)
+{
+    StockChoice free;
+    free.selectKind(kFreeSettingKind);
+    free.freeText = u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15";
+    const fs::path path = m_folder / "faulty.len";
+    MemberListSave saved = saveMemberList(m_job, m_list, free, path);
+    EXPECT_TRUE(saved.saved);
+    ASSERT_TRUE(saved.message);
+    EXPECT_EQ(saved.message->text, u"最大 14 です。");
+    EXPECT_EQ(readWholeFile(path)->size(), records({ u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10" }).size());
+}
+
+TEST_F(MemberListFileTest, MemberMarkedLikeAStockRowIsTakenForOne)
+{
+    const fs::path path = m_folder / "marked.len";
+    ASSERT_TRUE(saveFileAtomically(
+        path, records({ u"A1", u" 6000.0", u"  3", u"定尺サイズ", u" 5000.0", u"  3", u"B", u"100", u"1" })));
+    StockChoice choice;
+    choice.selectKind(0);
+    choice.setTick(5, true);
+    TextTable opened = makeMemberList();
+    ASSERT_TRUE(openMemberList(m_job, opened, choice, path));
+    ASSERT_EQ(opened.rowCount(), 2);
+    EXPECT_EQ(opened.cell(1, 0), u"B");
+    EXPECT_EQ(choice.kindIndex, 0) << "an unknown kind name leaves the kind";
+    std::array<bool, kCandidateSlots> ticks {};
+    ticks[3] = true;
+    EXPECT_EQ(choice.ticks, ticks) << "the area is rebuilt, then box 3 (from \"  3\") is ticked";
+}
+
+TEST_F(MemberListFileTest, UnreadableFileChangesNothing)
+{
+    StockChoice choice;
+    const TextTable before = m_list;
+    m_job.modified = 1;
+    EXPECT_FALSE(openMemberList(m_job, m_list, choice, m_folder / "missing.len"));
+    EXPECT_FALSE(openMemberList(m_job, m_list, choice, m_folder));
+    EXPECT_EQ(m_list, before);
+    EXPECT_EQ(m_job.modified, 1);
+}
+
+TEST_F(MemberListFileTest, FileStateFollowsChangesSavesAndOpens)
+{
+    MemberListFile file(m_job);
+    StockChoice choice;
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.saveMenu(), MenuState::Grayed);
+    EXPECT_EQ(file.saveAsMenu(), MenuState::Grayed);
+    EXPECT_TRUE(file.saveNeedsDialog());
+    EXPECT_FALSE(file.refuseFurtherFile());
+
+    file.documentChanged();
+    EXPECT_TRUE(file.modified());
+    EXPECT_EQ(file.saveMenu(), MenuState::Enabled);
+    EXPECT_EQ(file.saveAsMenu(), MenuState::Enabled);
+    ASSERT_TRUE(file.refuseFurtherFile());
+    EXPECT_EQ(file.refuseFurtherFile()->text, u"保存を実行してからでなければなりません。");
+    EXPECT_EQ(file.refuseFurtherFile()->caption, u"WARNING");
+
+    // A file that cannot be created: nothing changes.
+    EXPECT_FALSE(file.save(m_list, choice, m_folder / "no-such-folder" / "x.len").saved);
+    EXPECT_TRUE(file.modified());
+    EXPECT_TRUE(file.currentPath().empty());
+
+    const fs::path path = m_folder / "list.len";
+    EXPECT_TRUE(file.save(m_list, choice, path).saved);
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.currentPath(), path);
+    EXPECT_EQ(file.saveMenu(), MenuState::Grayed);
+    EXPECT_EQ(file.saveAsMenu(), MenuState::Disabled);
+    EXPECT_FALSE(file.saveNeedsDialog());
+
+    // The current file deleted meanwhile: Save must ask for a name.
+    fs::remove(path);
+    EXPECT_TRUE(file.saveNeedsDialog());
+
+    ASSERT_TRUE(file.save(m_list, choice, path).saved);
+    file.documentChanged();
+    ASSERT_TRUE(file.open(m_list, choice, path));
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.saveMenu(), MenuState::Disabled);
+    EXPECT_EQ(file.saveAsMenu(), MenuState::Enabled);
+
+    EXPECT_EQ(MemberListFile::openQuestion().text, u"保存しますか。");
+    EXPECT_EQ(MemberListFile::closeQuestion().text, u"保存して終了しますか。");
+    EXPECT_EQ(MemberListFile::closeQuestion().buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(MemberListFile::closeQuestion().icon, MessageIcon::Question);
+}
+
+} // namespace
+} // namespace varnholt
