@@ -153,7 +153,10 @@ std::vector<BoundedKnapsack::Found> BoundedKnapsack::patterns(
             steps.emplace_back(v, c);
         }
     }
-    std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const std::size_t keep = std::min(steps.size(), static_cast<std::size_t>(limit));
+    std::partial_sort(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(keep), steps.end(),
+        [](const auto& a, const auto& b) { return a.first > b.first; });
+    steps.resize(keep);
     for (const auto& [v, c] : steps) {
         if (static_cast<int>(found.size()) >= limit) {
             break;

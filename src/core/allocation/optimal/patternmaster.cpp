@@ -11,6 +11,7 @@ PatternMaster::PatternMaster(int rowCount, std::vector<double> costs)
     , m_costs(std::move(costs))
 {
     m_lp->setLogLevel(0);
+    m_lp->scaling(0); // small integer coefficients; rescaling at every solve costs more than it gives
     m_lp->resize(rowCount, 0);
     for (int r = 0; r < rowCount; ++r) {
         m_lp->setRowLower(r, 0.0);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double wholeTolerance = 1e-6;
 // Pricing rounds per step of a dive: the dive needs a good LP, not the exact optimum.
-constexpr int diveRounds = 6;
+constexpr int diveRounds = 4;
+// Largest remainder (in bars of the longest stock length) that the knapsack fill plans.
+constexpr double maxFillBars = 150;
 
 PatternCounts countsOf(const ModelBar& bar)
 {
@@ -249,9 +251,67 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
     }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        ModelPlan filled = fillByKnapsack(residual, planCost(m_model, rest));
+        if (!filled.empty()) {
+            ModelPlan both = plan;
+            both.insert(both.end(), filled.begin(), filled.end());
+            offer(std::move(both));
+        }
         plan.insert(plan.end(), rest.begin(), rest.end());
     }
     offer(std::move(plan));
+}
+
+ModelPlan PatternSearch::fillByKnapsack(std::vector<int> residual, double heuristicCost)
+{
+    // One knapsack per bar, so only for small remainders.
+    if (heuristicCost > maxFillBars * m_scale) {
+        return {};
+    }
+    std::vector<double> value(m_model.weight.size());
+    for (std::size_t t = 0; t < value.size(); ++t) {
+        value[t] = static_cast<double>(m_model.weight[t]);
+    }
+    ModelPlan plan;
+    while (!nothingLeft(residual)) {
+        // Fill the stock length that holds the most per mm of steel as full as the pieces allow.
+        m_fill.solve(m_model.weight, value, residual, m_maxCapacity);
+        int stock = -1;
+        double bestRatio = -1.0;
+        for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+            if (m_usable[j]) {
+                const double ratio = m_fill.best(m_model.capacity[j]) / m_model.cost[j];
+                if (ratio > bestRatio) {
+                    bestRatio = ratio;
+                    stock = static_cast<int>(j);
+                }
+            }
+        }
+        std::vector<BoundedKnapsack::Found> found
+            = m_fill.patterns(m_model.capacity[static_cast<std::size_t>(stock)], 0.0, 1);
+        ModelBar bar { stock, {}, 0 };
+        if (!found.empty()) {
+            for (const auto& [t, n] : found.front().counts) {
+                const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
+                residual[static_cast<std::size_t>(t)] -= take;
+                bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
+                bar.load += m_model.weight[static_cast<std::size_t>(t)] * take;
+            }
+        }
+        if (bar.types.empty()) {
+            // Only weightless pieces are left: they fit any bar.
+            for (std::size_t t = 0; t < residual.size(); ++t) {
+                bar.types.insert(
+                    bar.types.end(), static_cast<std::size_t>(std::max(residual[t], 0)), static_cast<int>(t));
+                residual[t] = 0;
+            }
+        }
+        plan.push_back(std::move(bar));
+        if (timeUp()) {
+            return {};
+        }
+    }
+    return plan;
 }
 
 void PatternSearch::dive()

@@ -44,6 +44,9 @@ private:
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
     void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
     void dive();
+    /// Plans the remainder bar by bar, each filled by a knapsack as full as the pieces allow; empty
+    /// when the remainder is too large or the time ran out.
+    ModelPlan fillByKnapsack(std::vector<int> residual, double heuristicCost);
 
     const PackingModel& m_model;
     Clock::time_point m_deadline;
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<AchievableCosts> m_costs;
     std::unique_ptr<PatternMaster> m_master;
     BoundedKnapsack m_knapsack;
+    BoundedKnapsack m_fill;
     std::int64_t m_maxCapacity = 0;
     std::vector<bool> m_usable;
 

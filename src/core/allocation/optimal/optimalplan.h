@@ -1,0 +1,25 @@
+// Optimal plans of an allocation job: the optimiser run on the job's pieces, and its result written
+// into the job as an ordinary plan, so that the result view, the manual editor and the printouts
+// show it like the default plan.
+#pragma once
+
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/optimal/cuttingstock.h"
+
+#include <vector>
+
+namespace varnholt {
+
+/// Plans the job's pieces (job.pieces, with the job's kerf and trims) on the given stock lengths:
+/// with one length the fewest bars, with several the least steel. The job is not changed; the
+/// pieces of the result's bars are indices into job.pieces.
+optimal::CuttingStockResult solveOptimalPlan(const AllocationJob& job,
+    const std::vector<double>& stockLengths, const optimal::OptimalOptions& options = {});
+
+/// Makes `result` (from solveOptimalPlan on the same pieces) the job's plan: the previous plan is
+/// reset, the result's bars become bars 1, 2, ... in order, and each piece gets its bar, its slot
+/// from the head of the bar and its sequence number (1 .. pieceCount, bar by bar). Leaves
+/// `selected` to the caller.
+void applyOptimalPlan(AllocationJob& job, const optimal::CuttingStockResult& result);
+
+} // namespace varnholt
