@@ -1,8 +1,11 @@
 // Speed of the default plan: evaluating every candidate and selecting the proposed one.
 #include "core/allocation/planner.h"
+#include "core/text/utf.h"
 #include "jobgenerator.h"
 
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -55,4 +58,21 @@ BENCHMARK(BM_AdversarialJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+// "--write-large-csv PATH" writes the large job as CSV for measuring the batch command
+// (scripts: bench/allocation/cli-memory.sh) instead of running the benchmarks.
+int main(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--write-large-csv") {
+            std::ofstream out(argv[i + 1], std::ios::binary);
+            out << "mark,length_mm,quantity\n";
+            for (const MemberRow& row : bench::shopRows(2000, 100))
+                out << toUtf8(row.mark) << ',' << toUtf8(row.length) << ',' << toUtf8(row.quantity) << '\n';
+            return out ? 0 : 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
