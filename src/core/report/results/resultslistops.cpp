@@ -78,15 +78,30 @@ EditResult confirm(ResultsMessage message)
     return { EditStatus::NeedsConfirmation, std::move(message) };
 }
 
+/// The data number whose flaw records a row stands for: the row of "N" or, after a judgement with
+/// several ranges, of "N-1". The rows "N-2", "N-3", ... are copies the judgement made; 0 for them.
+int principalDataNumber(std::u16string_view cell)
+{
+    const int dataNo = dataNumberOfCell(cell);
+    if (dataNo < 1 || !(cell == formatString(u"%d", dataNo) || cell == formatString(u"%d-1", dataNo)))
+        return 0;
+    return dataNo;
+}
+
+/// The number leaves No.8: its records go, and the copies the judgement made below its row too.
+void releaseDataNumber(ResultsData& data, int dataNo)
+{
+    unsplitResultsRows(data, dataNo);
+    removeFlawRecords(data, dataNo, 0);
+}
+
 /// Texts 1..4 of the records of every data number of the frame follow the frame's locations.
 void refreshFlawLocations(ResultsData& data, int page, int side)
 {
     const ResultsFrame& frame = frameOf(data, page, side);
     for (int r = 0; r < kResultsRows; ++r) {
-        const std::u16string_view cell = frame[r][kDataNoColumn];
-        const int dataNo = dataNumberOfCell(cell);
-        // The split rows N-2, N-3, ... are copies of the row N-1 (or N) above them.
-        if (dataNo < 1 || !(cell == formatString(u"%d", dataNo) || cell == formatString(u"%d-1", dataNo)))
+        const int dataNo = principalDataNumber(frame[r][kDataNoColumn]);
+        if (dataNo < 1)
             continue;
         std::size_t first = 0, last = 0;
         flawRecordsOf(data, dataNo, first, last);
@@ -115,14 +130,14 @@ EditResult storeDataNumber(
     ResultsData& data, int page, int side, int row, std::u16string_view text, bool confirmed)
 {
     ResultCell& cell = frameOf(data, page, side)[row][kDataNoColumn];
-    const int old = dataNumberOfCell(cell);
+    const int old = principalDataNumber(cell);
     if (text.empty()) {
         if (old >= 1) {
             if (!confirmed && hasRecordContent(data, old))
                 return confirm(clearQuestion(old));
-            removeFlawRecords(data, old, 0);
+            releaseDataNumber(data, old);
         }
-        cell.clear();
+        frameOf(data, page, side)[row][kDataNoColumn].clear();
         return {};
     }
 
@@ -146,7 +161,7 @@ EditResult storeDataNumber(
         // Replacing a number: the rows of the old number leave No.9 with it.
         if (!confirmed && hasRecordContent(data, old))
             return confirm(clearQuestion(old));
-        removeFlawRecords(data, old, 0);
+        releaseDataNumber(data, old);
     }
 
     const std::u16string number = formatString(u"%d", dataNo);
@@ -225,11 +240,11 @@ EditResult deleteResultsRow(ResultsData& data, int page, int side, int row, bool
     if (!validPosition(data, page, side, row))
         return { EditStatus::Refused, {} };
     ResultsFrame& frame = frameOf(data, page, side);
-    const int dataNo = dataNumberOfCell(frame[row][kDataNoColumn]);
+    const int dataNo = principalDataNumber(frame[row][kDataNoColumn]);
     if (dataNo >= 1) {
         if (!confirmed && hasRecordContent(data, dataNo))
             return confirm(clearQuestion(dataNo));
-        removeFlawRecords(data, dataNo, 0);
+        releaseDataNumber(data, dataNo);
     }
     for (int r = row; r + 1 < kResultsRows; ++r)
         frame[r] = frame[r + 1];

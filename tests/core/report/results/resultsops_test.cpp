@@ -102,6 +102,26 @@ TEST(ResultsListStore, ClearingADataNumberAsksOnlyWhenItsRecordsHoldData)
     EXPECT_TRUE(cell(data, 0, 0, 1, kDataNoColumn).empty());
 }
 
+TEST(ResultsListStore, AJudgedNumberLeavesWithItsSplitRowsWhileACopyRowLeavesAlone)
+{
+    ResultsData data = judgedReportFixture(3, 16, { { 0, 12 }, { 400, 12 } });
+    setResultsRow(data, 0, 0, 1, u"C9", u"", u"合格");
+    ASSERT_FALSE(judgeDataNo(data, 3));
+    ASSERT_EQ(testing::dataNumberColumn(data), (std::vector<std::u16string> { u"3-1", u"3-2" }));
+
+    ResultsData copyRow = data;
+    ASSERT_TRUE(deleteResultsRow(copyRow, 0, 0, 1).done()); // the copy "3-2": no question, records stay
+    EXPECT_EQ(copyRow.flawRecords.size(), 2u);
+    EXPECT_EQ(cell(copyRow, 0, 0, 1, kMemberColumn).str(), u"C9");
+
+    ASSERT_EQ(storeResultsCell(data, 0, 0, 0, kDataNoColumn, u"").status, EditStatus::NeedsConfirmation);
+    ASSERT_TRUE(storeResultsCell(data, 0, 0, 0, kDataNoColumn, u"", true).done());
+    EXPECT_TRUE(data.flawRecords.empty());
+    EXPECT_TRUE(cell(data, 0, 0, 0, kDataNoColumn).empty());
+    EXPECT_EQ(cell(data, 0, 0, 1, kMemberColumn).str(), u"C9");
+    EXPECT_TRUE(storeResultsCell(data, 0, 0, 0, kDataNoColumn, u"3").done()); // free again
+}
+
 TEST(ResultsListStore, ReplacingANumberTakesTheOldRecordsAlong)
 {
     ResultsData data;
