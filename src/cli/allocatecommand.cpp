@@ -5,6 +5,8 @@
 #include "cli/allocateoptions.h"
 #include "cli/allocateoutput.h"
 #include "cli/commands.h"
+#include "cli/optimalreport.h"
+#include "cli/pdfoutput.h"
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
@@ -24,13 +26,16 @@ std::string messageLine(const AllocationMessage& message)
 
 } // namespace
 
-int runAllocate(const Arguments& args, std::ostream& out, std::ostream& err)
+int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
+    Arguments args = arguments;
+    const OptimalRequest optimal = takeOptimalOptions(args);
+    const std::optional<std::string> pdf = takePdfOption(args);
     AllocateOptions options;
     if (!parseAllocateOptions(args, options, err))
         return 1;
     if (options.help) {
-        out << kAllocateUsage;
+        out << kAllocateUsage << kOptimalUsage;
         return 0;
     }
     try {
@@ -64,6 +69,10 @@ int runAllocate(const Arguments& args, std::ostream& out, std::ostream& err)
                     << " cannot be chosen; planning the proposed one\n";
         }
         selectCandidate(job, chosen);
+        if (pdf && writePlanPdf(job, *pdf, err) != 0)
+            return 1;
+        if (optimal.optimal)
+            return writeOptimalReport(out, err, job, evaluation, optimal, options.candidate, options.json);
 
         if (options.json)
             writePlanJson(out, job, evaluation);

@@ -1,0 +1,352 @@
+// varnholt-cli allocate --optimal.
+#include "cli/optimalreport.h"
+
+#include "cli/allocateoutput.h"
+#include "cli/jsonwriter.h"
+#include "core/allocation/optimal/optimalplan.h"
+#include "core/text/textops.h"
+#include "core/text/utf.h"
+
+#include <map>
+#include <vector>
+
+namespace varnholt::cli {
+
+const char* const kOptimalUsage
+    = "  --optimal      plan every candidate with the fewest bars (proven against the LP bound)\n"
+      "  --mixed        with --optimal: one plan that mixes the candidate lengths for the least steel\n";
+
+namespace {
+
+struct CandidatePlan {
+    double length = 0;
+    bool usable = false;
+    optimal::CuttingStockResult result;
+    std::int64_t defaultBars = 0;
+    double defaultSteel = 0;
+};
+
+// The default evaluation's lines, as the plain output shows them.
+void writeDefaultLines(std::ostream& out, const CandidateEvaluation& evaluation)
+{
+    for (const CandidateResult& result : evaluation.results)
+        out << toUtf8(result.line) << '\n';
+    if (evaluation.hint)
+        out << toUtf8(kChoiceHint) << '\n';
+}
+
+std::vector<double> candidateLengths(const AllocationJob& job)
+{
+    std::vector<double> lengths;
+    for (int k = 0; k < candidateCount(job); ++k)
+        lengths.push_back(job.candidates[static_cast<std::size_t>(k)]);
+    return lengths;
+}
+
+// Steel of the default plan the set-up would propose.
+double defaultProposedSteel(const CandidateEvaluation& evaluation)
+{
+    const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (k < static_cast<int>(evaluation.results.size())
+        && evaluation.results[static_cast<std::size_t>(k)].usable)
+        return evaluation.results[static_cast<std::size_t>(k)].steelTotal;
+    return 0;
+}
+
+std::u16string provenText(const optimal::CuttingStockResult& r)
+{
+    return r.provenOptimal ? u"最適" : u"未証明";
+}
+
+std::u16string candidateLine(const CandidatePlan& plan, double pieces)
+{
+    if (!plan.usable)
+        return formatString(u"%.0lfmm より長い部材があります。", plan.length);
+    const optimal::CuttingStockResult& r = plan.result;
+    return formatString(
+        u"%.0lfmm の場合%4d本使用    鋼材総合計 %.0lfmm   ロスの合計 %.0lfmm   下限 %.3lf本   %s   "
+        u"標準の割り付け %d本 (節約 %.0lfmm)",
+        plan.length, r.barCount, r.steelTotal, r.steelTotal - pieces, r.lpBound, provenText(r),
+        static_cast<int>(plan.defaultBars), plan.defaultSteel - r.steelTotal);
+}
+
+void writeResultFields(JsonWriter& json, const optimal::CuttingStockResult& r)
+{
+    json.key("barCount");
+    json.value(r.barCount);
+    json.key("steelTotal");
+    json.value(r.steelTotal);
+    json.key("loss");
+    json.value(r.steelTotal - r.pieceTotal);
+    json.key("lpBound");
+    json.value(r.lpBound);
+    json.key("lowerBound");
+    json.value(r.lowerBound);
+    json.key("lpComplete");
+    json.value(r.lpComplete);
+    json.key("proven");
+    json.value(r.provenOptimal);
+    json.key("seconds");
+    json.value(r.seconds);
+}
+
+void writeBarsJson(JsonWriter& json, const AllocationJob& job)
+{
+    json.key("bars");
+    json.beginArray();
+    const auto slots = piecesByBar(job);
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const StockBar* bar = findBar(job, static_cast<std::int64_t>(k) + 1);
+        if (!bar)
+            continue;
+        json.beginObject();
+        json.key("number");
+        json.value(bar->number);
+        json.key("length");
+        json.value(bar->length);
+        json.key("used");
+        json.value(bar->used);
+        json.key("room");
+        json.value(bar->room());
+        json.key("pieces");
+        json.beginArray();
+        for (std::size_t index : slots[k]) {
+            const Piece& piece = job.pieces[index];
+            json.beginObject();
+            json.key("mark");
+            json.value(std::u16string_view(piece.mark));
+            json.key("length");
+            json.value(piece.length);
+            json.key("sequence");
+            json.value(piece.sequence);
+            json.key("position");
+            json.value(piece.position);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeCandidatesJson(
+    JsonWriter& json, const CandidateEvaluation& evaluation, const std::vector<CandidatePlan>& plans)
+{
+    json.key("candidates");
+    json.beginArray();
+    for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
+        const CandidateResult& result = evaluation.results[k];
+        json.beginObject();
+        json.key("length");
+        json.value(result.length);
+        json.key("usable");
+        json.value(result.usable);
+        json.key("line");
+        json.value(std::u16string_view(result.line));
+        json.key("defaultBarCount");
+        json.value(result.barCount);
+        json.key("defaultSteelTotal");
+        json.value(result.steelTotal);
+        if (k < plans.size() && plans[k].usable) {
+            json.key("optimal");
+            json.beginObject();
+            writeResultFields(json, plans[k].result);
+            json.key("saving");
+            json.value(plans[k].defaultSteel - plans[k].result.steelTotal);
+            json.endObject();
+        }
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job)
+{
+    const double steel = planSteelTotal(job);
+    const double pieces = pieceTotal(job);
+    json.key("barCount");
+    json.value(job.barCount);
+    json.key("steelTotal");
+    json.value(steel);
+    json.key("pieceTotal");
+    json.value(pieces);
+    json.key("loss");
+    json.value(steel - pieces);
+}
+
+// Bars of the plan by stock length, longest first: "%.0lfmm × %d本".
+std::u16string lengthMix(const AllocationJob& job)
+{
+    std::map<double, int, std::greater<double>> counts;
+    for (const StockBar& bar : job.bars)
+        ++counts[bar.length];
+    std::u16string text;
+    for (const auto& [length, n] : counts)
+        text += formatString(u"  %.0lfmm × %d本", length, n);
+    return text;
+}
+
+int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
+    const CandidateEvaluation& evaluation, std::optional<int> candidate, bool json)
+{
+    std::vector<CandidatePlan> plans;
+    int proposed = -1;
+    for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
+        const CandidateResult& base = evaluation.results[k];
+        CandidatePlan plan;
+        plan.length = base.length;
+        plan.usable = base.usable;
+        plan.defaultBars = base.barCount;
+        plan.defaultSteel = base.steelTotal;
+        if (plan.usable) {
+            plan.result = solveOptimalPlan(job, { base.length });
+            if (!plan.result.solved) {
+                err << "varnholt-cli allocate: " << plan.result.error << '\n';
+                return 2;
+            }
+            // The least steel; on equal steel the longer candidate, as in the default evaluation.
+            if (proposed < 0
+                || plan.result.steelTotal < plans[static_cast<std::size_t>(proposed)].result.steelTotal)
+                proposed = static_cast<int>(k);
+        }
+        plans.push_back(std::move(plan));
+    }
+    int chosen = proposed;
+    if (candidate && *candidate < static_cast<int>(plans.size())
+        && plans[static_cast<std::size_t>(*candidate)].usable)
+        chosen = *candidate;
+    if (chosen < 0)
+        return 2; // evaluateCandidates always finds the longest candidate usable after validateRun
+    applyOptimalPlan(job, plans[static_cast<std::size_t>(chosen)].result);
+    job.selected = chosen;
+
+    const double pieces = pieceTotal(job);
+    if (json) {
+        JsonWriter w(out);
+        w.beginObject();
+        writeCandidatesJson(w, evaluation, plans);
+        w.key("optimal");
+        w.value(true);
+        w.key("mixed");
+        w.value(false);
+        w.key("proposed");
+        w.value(proposed);
+        w.key("defaultProposed");
+        w.value(evaluation.proposed);
+        w.key("selected");
+        w.value(job.selected);
+        w.key("hint");
+        w.value(evaluation.hint);
+        writePlanFieldsJson(w, job);
+        const optimal::CuttingStockResult& r = plans[static_cast<std::size_t>(chosen)].result;
+        w.key("lpBound");
+        w.value(r.lpBound);
+        w.key("lowerBound");
+        w.value(r.lowerBound);
+        w.key("proven");
+        w.value(r.provenOptimal);
+        w.key("defaultSteelTotal");
+        w.value(defaultProposedSteel(evaluation));
+        w.key("saving");
+        w.value(defaultProposedSteel(evaluation) - r.steelTotal);
+        writeBarsJson(w, job);
+        w.endObject();
+        w.finish();
+        return 0;
+    }
+    writeDefaultLines(out, evaluation);
+    out << toUtf8(u"最適な割り付け:") << '\n';
+    for (const CandidatePlan& plan : plans)
+        out << toUtf8(candidateLine(plan, pieces)) << '\n';
+    const double saving
+        = defaultProposedSteel(evaluation) - plans[static_cast<std::size_t>(chosen)].result.steelTotal;
+    out << toUtf8(formatString(u"%.0lfmm の最適な割り付け   標準の提案より鋼材 %.0lfmm 節約",
+        plans[static_cast<std::size_t>(chosen)].length, saving))
+        << '\n';
+    writePlanText(out, job, CandidateEvaluation {});
+    return 0;
+}
+
+int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
+    const CandidateEvaluation& evaluation, bool json)
+{
+    const optimal::CuttingStockResult r = solveOptimalPlan(job, candidateLengths(job));
+    if (!r.solved) {
+        err << "varnholt-cli allocate: " << r.error << '\n';
+        return 2;
+    }
+    applyOptimalPlan(job, r);
+    job.selected = -1; // the plan belongs to no single candidate
+    const double saving = defaultProposedSteel(evaluation) - r.steelTotal;
+    if (json) {
+        JsonWriter w(out);
+        w.beginObject();
+        writeCandidatesJson(w, evaluation, {});
+        w.key("optimal");
+        w.value(true);
+        w.key("mixed");
+        w.value(true);
+        w.key("proposed");
+        w.value(evaluation.proposed);
+        w.key("selected");
+        w.value(job.selected);
+        w.key("hint");
+        w.value(evaluation.hint);
+        writePlanFieldsJson(w, job);
+        w.key("lpBound");
+        w.value(r.lpBound);
+        w.key("lowerBound");
+        w.value(r.lowerBound);
+        w.key("lpComplete");
+        w.value(r.lpComplete);
+        w.key("proven");
+        w.value(r.provenOptimal);
+        w.key("seconds");
+        w.value(r.seconds);
+        w.key("defaultSteelTotal");
+        w.value(defaultProposedSteel(evaluation));
+        w.key("saving");
+        w.value(saving);
+        writeBarsJson(w, job);
+        w.endObject();
+        w.finish();
+        return 0;
+    }
+    writeDefaultLines(out, evaluation);
+    out << toUtf8(
+        formatString(u"混合の場合%4d本使用    鋼材総合計 %.0lfmm   ロスの合計 %.0lfmm   下限 %.0lfmm   %s   "
+                     u"標準の提案より鋼材 %.0lfmm 節約",
+            r.barCount, r.steelTotal, r.steelTotal - r.pieceTotal, r.lowerBound, provenText(r), saving))
+        << '\n';
+    const std::u16string mix = lengthMix(job);
+    if (!mix.empty())
+        out << toUtf8(mix.substr(2)) << '\n';
+    writePlanText(out, job, CandidateEvaluation {});
+    return 0;
+}
+
+} // namespace
+
+OptimalRequest takeOptimalOptions(Arguments& args)
+{
+    OptimalRequest request;
+    std::erase_if(args, [&](const std::string& arg) {
+        if (arg == "--optimal")
+            return request.optimal = true;
+        if (arg == "--mixed")
+            return request.mixed = request.optimal = true;
+        return false;
+    });
+    return request;
+}
+
+int writeOptimalReport(std::ostream& out, std::ostream& err, AllocationJob& job,
+    const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
+    bool json)
+{
+    if (request.mixed)
+        return reportMixed(out, err, job, evaluation, json);
+    return reportPerCandidate(out, err, job, evaluation, candidate, json);
+}
+
+} // namespace varnholt::cli

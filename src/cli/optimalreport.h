@@ -1,0 +1,33 @@
+// The optimal plans of `varnholt-cli allocate --optimal [--mixed]`: for every candidate the fewest
+// bars with their bound and optimality, or one plan mixing the candidate lengths, with the steel
+// saved against the default plan; as text or JSON.
+#pragma once
+
+#include "cli/commands.h"
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/planner.h"
+
+#include <optional>
+#include <ostream>
+
+namespace varnholt::cli {
+
+struct OptimalRequest {
+    bool optimal = false; ///< --optimal (also implied by --mixed)
+    bool mixed = false; ///< --mixed: one plan over all candidate lengths
+};
+
+/// Usage lines of the two options.
+extern const char* const kOptimalUsage;
+
+/// Takes --optimal and --mixed out of the arguments (the other options are parsed as usual).
+OptimalRequest takeOptimalOptions(Arguments& args);
+
+/// Plans the expanded job optimally after the default evaluation, makes the optimal plan of the
+/// proposed candidate (or of `candidate` when given and usable; the mixed plan with --mixed) the
+/// job's plan and writes the report. Returns the exit code.
+int writeOptimalReport(std::ostream& out, std::ostream& err, AllocationJob& job,
+    const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
+    bool json);
+
+} // namespace varnholt::cli
