@@ -1,12 +1,82 @@
-// Placeholder until the command is built.
+// varnholt-cli members: prints the member list of a .len file to a PDF file (A4 portrait), as the
+// member-list printout of the allocation window does.
 #include "cli/commands.h"
+#include "cli/pdfapplication.h"
+#include "cli/pdfoutput.h"
+#include "core/allocation/memberlistfile.h"
+#include "core/records/listrecords.h"
+#include "core/text/utf.h"
+#include "ui/allocation/allocationprinting.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace varnholt::cli {
 
-int runMembers(const Arguments&, std::ostream&, std::ostream& err)
+namespace {
+
+constexpr const char* kMembersUsage
+    = "usage: varnholt-cli members FILE.len --pdf OUT.pdf [--project TEXT] [--steel TEXT]\n"
+      "  Prints the member rows of FILE.len (mark, length, quantity) to OUT.pdf on A4 portrait.\n"
+      "  --project  the heading (default: none)\n"
+      "  --steel    the steel name above the columns (default: the file's shape kind)\n";
+
+std::optional<std::string> takeValue(Arguments& args, const std::string& name)
 {
-    err << "varnholt-cli: the members command is not available in this build\n";
-    return 1;
+    const auto at = std::find(args.begin(), args.end(), name);
+    if (at == args.end() || at + 1 == args.end())
+        return std::nullopt;
+    std::string value = *(at + 1);
+    args.erase(at, at + 2);
+    return value;
+}
+
+} // namespace
+
+int runMembers(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    Arguments args = arguments;
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        out << kMembersUsage;
+        return 0;
+    }
+    const std::optional<std::string> pdf = takePdfOption(args);
+    const std::optional<std::string> project = takeValue(args, "--project");
+    const std::optional<std::string> steel = takeValue(args, "--steel");
+    if (args.size() != 1 || !pdf || pdf->empty()) {
+        err << kMembersUsage;
+        return 1;
+    }
+
+    std::ifstream in(std::filesystem::u8path(args[0]), std::ios::binary);
+    if (!in) {
+        err << "varnholt-cli members: cannot read " << args[0] << '\n';
+        return 1;
+    }
+    TextTable table(3);
+    readListRecords(in, table, 3);
+    MemberListSource list;
+    for (const TextRow& row : table.rows()) {
+        if (row.cells[0] == kStockRowMarker) {
+            if (list.shapeKind.empty())
+                list.shapeKind = row.cells[1];
+            continue;
+        }
+        list.rows.push_back({ row.cells[0], row.cells[1], row.cells[2] });
+    }
+    if (steel)
+        list.shapeKind = fromUtf8(*steel);
+
+    PdfApplication application;
+    const std::size_t rows = list.rows.size();
+    const int pages = writeMemberListPdf(QString::fromStdString(*pdf), std::move(list),
+        project ? fromUtf8(*project) : std::u16string(), currentPrintTime());
+    if (pages <= 0) {
+        err << "varnholt-cli members: cannot write " << *pdf << '\n';
+        return 1;
+    }
+    out << rows << " rows, " << pages << (pages == 1 ? " page" : " pages") << " written to " << *pdf << '\n';
+    return 0;
 }
 
 } // namespace varnholt::cli

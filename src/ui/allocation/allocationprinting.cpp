@@ -135,17 +135,20 @@ int printMemberList(QWidget* owner, MemberListSource first, MemberListPager::Loa
 
 int writeCuttingSheetPdf(const QString& path, const PlanBars& plan, const CuttingSheetHeading& heading)
 {
-    return writePdf(path, QPageLayout::Landscape, [&](PageCanvas& canvas, double width, double height, double margin) {
-        auto layout = std::make_shared<CuttingSheetLayout>(
-            plan, heading, PrintableArea { width, height, margin }, measureOn(canvas));
-        return [layout](int page) { return layout->page(page); };
-    });
+    return writePdf(
+        path, QPageLayout::Landscape, [&](PageCanvas& canvas, double width, double height, double margin) {
+            auto layout = std::make_shared<CuttingSheetLayout>(
+                plan, heading, PrintableArea { width, height, margin }, measureOn(canvas));
+            return [layout](int page) { return layout->page(page); };
+        });
 }
 
-int writeMemberListPdf(const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time)
+int writeMemberListPdf(
+    const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time)
 {
     return writePdf(path, QPageLayout::Portrait, [&](PageCanvas&, double width, double height, double) {
-        auto pager = std::make_shared<MemberListPager>(std::move(list), nullptr, projectName, time, width, height);
+        auto pager
+            = std::make_shared<MemberListPager>(std::move(list), nullptr, projectName, time, width, height);
         return [pager](int page) { return pager->page(page); };
     });
 }

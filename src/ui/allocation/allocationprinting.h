@@ -42,6 +42,7 @@ int printMemberList(QWidget* owner, MemberListSource first, MemberListPager::Loa
 int writeCuttingSheetPdf(const QString& path, const PlanBars& plan, const CuttingSheetHeading& heading);
 
 /// Writes a member list to a PDF file on A4 portrait. Returns the pages written, or 0.
-int writeMemberListPdf(const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time);
+int writeMemberListPdf(
+    const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time);
 
 } // namespace varnholt

@@ -35,7 +35,6 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
-
 #include <fstream>
 
 namespace varnholt {
@@ -62,8 +61,10 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
     m_menuBar = new QMenuBar(this);
     QMenu* fileMenu = m_menuBar->addMenu(QStringLiteral("ファイル(&F)"));
     m_openAction = fileMenu->addAction(QStringLiteral("開く(&O)..."), this, &AllocationSetupWindow::openFile);
-    m_saveAction = fileMenu->addAction(QStringLiteral("上書き保存(&S)..."), this, [this] { saveFile(false); });
-    m_saveAsAction = fileMenu->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, [this] { saveFile(true); });
+    m_saveAction
+        = fileMenu->addAction(QStringLiteral("上書き保存(&S)..."), this, [this] { saveFile(false); });
+    m_saveAsAction
+        = fileMenu->addAction(QStringLiteral("名前を付けて保存(&A)..."), this, [this] { saveFile(true); });
     fileMenu->addSeparator();
     m_closeAction = fileMenu->addAction(QStringLiteral("閉じる(&C)"), this, [this] { requestClose(); });
 
@@ -288,8 +289,8 @@ void AllocationSetupWindow::addOrOverwriteRow()
         return;
     }
     if (length >= 15000
-        && prompt::show(this, QStringLiteral("そんな長い物運べるの ？"), QStringLiteral("WARNING"), prompt::Icon::Warning,
-               prompt::Buttons::YesNo)
+        && prompt::show(this, QStringLiteral("そんな長い物運べるの ？"), QStringLiteral("WARNING"),
+               prompt::Icon::Warning, prompt::Buttons::YesNo)
             != prompt::Answer::Yes)
         return;
     if (quantityText.empty() || scanText(quantityText, u"%d", &quantity) < 1) {
@@ -396,7 +397,8 @@ std::filesystem::path AllocationSetupWindow::chooseFile(bool forSave)
     QString folder = QCoreApplication::applicationDirPath();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString chosen = prompt::chooseMemberFile(this, forSave, folder, forSave ? currentFilePath() : QString());
+    const QString chosen
+        = prompt::chooseMemberFile(this, forSave, folder, forSave ? currentFilePath() : QString());
     if (chosen.isEmpty())
         return {};
     return std::filesystem::path(chosen.toStdU16String());
@@ -499,7 +501,9 @@ void AllocationSetupWindow::run()
     const std::vector<MemberRow> rows = memberRowsFromTable(m_list);
     const RunCheck check = validateRun(*m_job, rows, fieldText(kIdKerf).toStdU16String(),
         fieldText(kIdHeadTrim).toStdU16String(), fieldText(kIdTailTrim).toStdU16String(), m_choice,
-        [this](const AllocationMessage& question) { return prompt::show(this, question) == prompt::Answer::Ok; });
+        [this](const AllocationMessage& question) {
+            return prompt::show(this, question) == prompt::Answer::Ok;
+        });
     for (const AllocationMessage& message : check.messages)
         prompt::show(this, message);
     if (!check.go)

@@ -36,7 +36,8 @@ int importColumns(TextTable& list, int column, std::u16string text)
         std::size_t cellStart = 0;
         while (target < list.columnCount()) {
             const std::size_t tab = line.find(u'\t', cellStart);
-            const std::u16string_view cell = line.substr(cellStart, tab == std::u16string_view::npos ? line.npos : tab - cellStart);
+            const std::u16string_view cell
+                = line.substr(cellStart, tab == std::u16string_view::npos ? line.npos : tab - cellStart);
             list.setCell(row, target++, cell);
             if (tab == std::u16string_view::npos)
                 break;

@@ -6,7 +6,6 @@
 #include "ui/toolkit/controls.h"
 
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace varnholt {

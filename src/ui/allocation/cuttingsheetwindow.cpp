@@ -58,11 +58,11 @@ QString toQ(const std::u16string& text)
 QStringList CuttingSheetWindow::materials()
 {
     return { "SN400A", "SN400B", "SN400C", "SN490B", "SN490C", "SS400", "SS490", "SS540", "SM400A", "SM400B",
-        "SM400C", "SM490A", "SM490B", "SM490C", "SM490YA", "SM490YB", "SM520B", "SM520C", "SMA400AW", "SMA400BW",
-        "SMA400CW", "SMA400AP", "SMA400BP", "SMA400CP", "SMA490AW", "SMA490BW", "SMA490CW", "SMA490AP", "SMA490BP",
-        "SMA490CP", "SSC400", "SWH400", "SWH400L", "STKN400W", "STKN400B", "STKN490B", "STK400", "STK490", "STKR400",
-        "STKR490", "SC480", "SCW410", "SCW480", "SCW410-CF", "SCW480-CF", "SCW490-CF", "SDP1T", "SDP1TG", "SDP2",
-        "SDP2G", "SDP3", "SNR400A", "SNR400B", "SNR490B" };
+        "SM400C", "SM490A", "SM490B", "SM490C", "SM490YA", "SM490YB", "SM520B", "SM520C", "SMA400AW",
+        "SMA400BW", "SMA400CW", "SMA400AP", "SMA400BP", "SMA400CP", "SMA490AW", "SMA490BW", "SMA490CW",
+        "SMA490AP", "SMA490BP", "SMA490CP", "SSC400", "SWH400", "SWH400L", "STKN400W", "STKN400B", "STKN490B",
+        "STK400", "STK490", "STKR400", "STKR490", "SC480", "SCW410", "SCW480", "SCW410-CF", "SCW480-CF",
+        "SCW490-CF", "SDP1T", "SDP1TG", "SDP2", "SDP2G", "SDP3", "SNR400A", "SNR400B", "SNR490B" };
 }
 
 CuttingSheetWindow::CuttingSheetWindow(AllocationJob& job, QWidget* owner)
@@ -82,10 +82,12 @@ CuttingSheetWindow::CuttingSheetWindow(AllocationJob& job, QWidget* owner)
     attachToolTips(this, kTips);
 
     setControlText(this, kIdDate, toQ(printTimeText(currentPrintTime())));
-    setControlText(this, kIdProject, job.projectName.empty() ? QStringLiteral("工事名:") : toQ(job.projectName));
+    setControlText(
+        this, kIdProject, job.projectName.empty() ? QStringLiteral("工事名:") : toQ(job.projectName));
     setControlTextF(this, kIdKerf, u"切り代 %.1lfmm に想定", job.kerf);
     setControlText(this, kIdSteel, toQ(job.shapeKind));
-    setControlTextF(this, kIdUsage, u"%d本 使用 ( %s)", static_cast<long long>(job.barCount), usageText(planBars(job)));
+    setControlTextF(
+        this, kIdUsage, u"%d本 使用 ( %s)", static_cast<long long>(job.barCount), usageText(planBars(job)));
     fillComboBox(this, kIdMaterial, materials(), -1);
     if (auto* material = control<QComboBox>(this, kIdMaterial))
         material->setCurrentText(job.material.empty() ? QStringLiteral("SS400") : toQ(job.material));
@@ -103,7 +105,8 @@ void CuttingSheetWindow::print()
     m_job.shapeKind = controlText(this, kIdSteel).toStdU16String();
     m_job.material = controlText(this, kIdMaterial).toStdU16String();
     hide();
-    const CuttingSheetHeading heading { m_job.projectName, m_job.shapeKind, m_job.material, currentPrintTime() };
+    const CuttingSheetHeading heading { m_job.projectName, m_job.shapeKind, m_job.material,
+        currentPrintTime() };
     printCuttingSheet(this, planBars(m_job), heading);
     done(1);
 }

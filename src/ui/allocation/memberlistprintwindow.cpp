@@ -35,8 +35,8 @@ const ControlSpec kControls[] = {
     { 0, cls::Static, QStringLiteral("鋼材"), NoWrap | VCentre, 40, 90, 44, 24, 3001, 3 },
     { 0, cls::Edit, QString(), 0, 87, 90, 250, 24, kIdFirstSteel, 3 },
     { 0, cls::Static, QString(), SunkenEdge | NoWrap | VCentre, 350, 85, 430, 30, kIdFirstPath, 0 },
-    { 0, cls::Button, QStringLiteral("同じペーパーに印刷するファイルがある場合"), PushButton, 87, 125, 330, 28,
-        kIdAddList, 2 },
+    { 0, cls::Button, QStringLiteral("同じペーパーに印刷するファイルがある場合"), PushButton, 87, 125, 330,
+        28, kIdAddList, 2 },
     { 0, cls::Button, QStringLiteral("OK"), PushButton, 620, 160, 160, 34, kIdOk, 3 },
 };
 
@@ -73,7 +73,8 @@ MemberListPrintWindow::MemberListPrintWindow(AllocationSetupWindow& owner)
     attachToolTips(this, kTips);
     const AllocationJob& job = owner.job();
     setControlText(this, kIdDate, toQ(printTimeText(currentPrintTime())));
-    setControlText(this, kIdProject, job.projectName.empty() ? QStringLiteral("工事名 : ") : toQ(job.projectName));
+    setControlText(
+        this, kIdProject, job.projectName.empty() ? QStringLiteral("工事名 : ") : toQ(job.projectName));
     setControlText(this, kIdFirstSteel, toQ(job.shapeKind));
     m_paths << owner.currentFilePath();
     setControlText(this, kIdFirstPath, m_paths.front());
@@ -104,7 +105,8 @@ void MemberListPrintWindow::addFurtherList()
         ok->move(ok->x(), 160 + 30 * k);
     createControl(this, { 0, cls::Edit, QString(), 0, 87, 90 + 30 * k, 250, 24, kIdFirstSteel + 2 * k, 3 });
     createControl(this,
-        { 0, cls::Static, path, SunkenEdge | NoWrap | VCentre, 350, 85 + 30 * k, 430, 30, kIdFirstPath + 2 * k, 0 });
+        { 0, cls::Static, path, SunkenEdge | NoWrap | VCentre, 350, 85 + 30 * k, 430, 30,
+            kIdFirstPath + 2 * k, 0 });
 }
 
 bool MemberListPrintWindow::loadList(int k)

@@ -19,7 +19,8 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 /// The button that closed the box.
 enum class Answer { Ok, Cancel, Yes, No };
 
-Answer show(QWidget* owner, const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok);
+Answer show(
+    QWidget* owner, const QString& text, const QString& caption, Icon icon, Buttons buttons = Buttons::Ok);
 
 /// A refusal of input: caption "ERROR", error icon, OK.
 void error(QWidget* owner, const QString& text);

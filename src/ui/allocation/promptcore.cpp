@@ -37,8 +37,8 @@ Answer show(QWidget* owner, const AllocationMessage& message)
     case MessageButtons::Ok:
         break;
     }
-    return show(owner, QString::fromStdU16String(message.text), QString::fromStdU16String(message.caption), icon,
-        buttons);
+    return show(owner, QString::fromStdU16String(message.text), QString::fromStdU16String(message.caption),
+        icon, buttons);
 }
 
 } // namespace varnholt::prompt

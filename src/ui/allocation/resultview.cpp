@@ -7,6 +7,7 @@
 #include "core/allocation/printout/resultplandrawing.h"
 #include "core/text/textops.h"
 #include "ui/allocation/cuttingsheetwindow.h"
+#include "ui/allocation/manualeditor.h"
 #include "ui/allocation/plandrawingpainter.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controlevents.h"
@@ -138,7 +139,8 @@ void ResultView::fillConditions()
     const double total = pieceTotal(m_job) / 1000.0;
     entries << toQ(formatString(u"        合計%9.1lf", total));
     fillComboBox(this, kIdPieces, entries, 0);
-    setControlTextF(this, kIdPieceTotal, u"部材合計 %d本 部材総延長 %.1lfm", static_cast<long long>(m_job.pieceCount), total);
+    setControlTextF(this, kIdPieceTotal, u"部材合計 %d本 部材総延長 %.1lfm",
+        static_cast<long long>(m_job.pieceCount), total);
 }
 
 int ResultView::planHeight(int barCount, int screenHeight)
@@ -177,7 +179,8 @@ void ResultView::simulate()
     createControls(this, kPlanControls, kIdCuttingSheet);
     attachToolTips(this, kPlanTips);
     m_canvas = control<Canvas>(this, kIdCanvas);
-    connect(m_canvas, &Canvas::paintRequested, this, [this](Canvas*, QPainter& painter) { paintPlan(painter); });
+    connect(
+        m_canvas, &Canvas::paintRequested, this, [this](Canvas*, QPainter& painter) { paintPlan(painter); });
     connect(m_canvas, &Canvas::scrolled, this, [this](Canvas*, int value) {
         m_scroll = value;
         m_canvas->update();
@@ -191,14 +194,15 @@ void ResultView::simulate()
     m_candidateCount = static_cast<int>(evaluation.results.size());
     for (int k = 0; k < m_candidateCount; ++k) {
         const CandidateResult& result = evaluation.results[static_cast<std::size_t>(k)];
-        const ControlSpec row { 0, cls::Button, toQ(result.line), AutoRadio | NoWrap, 470, 45 + 25 * k, 600, 22,
-            kIdFirstCandidate + k, 2 };
+        const ControlSpec row { 0, cls::Button, toQ(result.line), AutoRadio | NoWrap, 470, 45 + 25 * k, 600,
+            22, kIdFirstCandidate + k, 2 };
         QWidget* radio = createControl(this, row);
         radio->setEnabled(result.usable);
     }
     if (evaluation.hint)
-        createControl(this, { 0, cls::Static, QString::fromUtf16(kChoiceHint.data(), kChoiceHint.size()), NoWrap,
-                                470, 25, 200, 18, kIdHint, 2 });
+        createControl(this,
+            { 0, cls::Static, QString::fromUtf16(kChoiceHint.data(), kChoiceHint.size()), NoWrap, 470, 25,
+                200, 18, kIdHint, 2 });
     const int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
     if (QRadioButton* row = candidateRow(ticked))
         row->setChecked(true);
@@ -321,7 +325,14 @@ void ResultView::onCommand(int id, int code, QWidget* control)
 
 void ResultView::openManualEditor()
 {
-    // PENDING-EDITOR
+    hide();
+    {
+        ManualEditor editor(m_job, m_owner ? m_owner : this);
+        editor.exec();
+    }
+    show();
+    if (m_canvas)
+        m_canvas->update();
 }
 
 void ResultView::printCuttingSheet()

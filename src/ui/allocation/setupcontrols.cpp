@@ -12,7 +12,8 @@ const ControlSpec kWindowControls[] = {
     { 0, cls::Static, QString(), SunkenEdge | VCentre | NoWrap, 70, 10, 500, 30, kIdLocation, 0 },
     { 0, cls::ComboBox, QString(), DropDownList, 50, 42, 140, 400, kIdKind, 3 },
     { 0, cls::Button, QStringLiteral("180"), IconButton, 582, 8, 44, 36, kIdPrint, 0 },
-    { 0, cls::Button, QStringLiteral("割り付ける部材の長さと数量"), GroupBox, 250, 50, 376, 372, kIdListGroup, 2 },
+    { 0, cls::Button, QStringLiteral("割り付ける部材の長さと数量"), GroupBox, 250, 50, 376, 372, kIdListGroup,
+        2 },
     { 0, cls::ListView, QString(), ShowSelectionAlways, 262, 72, 352, 338, kIdList, 11 },
     { 0, cls::Button, QStringLiteral("部材"), GroupBox, 250, 428, 376, 108, kIdMemberGroup, 2 },
     { 0, cls::Static, QStringLiteral("部材マーク"), NoWrap, 264, 450, 104, 18, 3010, 2 },
@@ -43,8 +44,9 @@ const ControlSpec kImportControls[] = {
     { 0, cls::Button, QStringLiteral("長さ"), AutoRadio, 170, 36, 90, 24, kIdImportLength, 2 },
     { 0, cls::Button, QStringLiteral("数量"), AutoRadio, 280, 36, 90, 24, kIdImportQuantity, 2 },
     { 0, cls::Static,
-        QStringLiteral("エクセル側で縦一列を選択し Ctrl + C でコピーします。\r\nその後下のOk ボタンで取り込みます。\r\n"
-                       "既にデータが在る場合は最後の行に追加されます。"),
+        QStringLiteral(
+            "エクセル側で縦一列を選択し Ctrl + C でコピーします。\r\nその後下のOk ボタンで取り込みます。\r\n"
+            "既にデータが在る場合は最後の行に追加されます。"),
         0, 20, 84, 380, 60, kIdImportText, 2 },
     { 0, cls::Button, QStringLiteral("Ok"), PushButton, 160, 156, 100, 30, kIdImportOk, 3 },
 };
@@ -67,9 +69,11 @@ const std::vector<ToolTipEntry>& windowToolTips()
         { kIdKind, "代表的な定尺サイズの候補です。一覧に無い場合は自由設定で数値を入力できます。" },
         { kIdList, "[↑ OK] で一行新規登録。選択されている場合は上書き。Delete キーで一行削除。" },
         { kIdAddRow, "入力した部材マーク、長さ、数をリストビューに一行登録します。" },
-        { kIdMark, "部材の識別マークです。数値でも文字列でも可(最大１０文字)。Enter キーで隣の長さに移ります。" },
+        { kIdMark,
+            "部材の識別マークです。数値でも文字列でも可(最大１０文字)。Enter キーで隣の長さに移ります。" },
         { kIdLength, "部材の長さ。Enter キーで隣の数に移ります。" },
-        { kIdQuantity, "部材の数。Enter キーでリストビューに一行登録します。OKボタンを押す必要はありません。" },
+        { kIdQuantity,
+            "部材の数。Enter キーでリストビューに一行登録します。OKボタンを押す必要はありません。" },
         { kIdImport, "縦列ごとに一気に取り込みます。" },
         { kIdDelete, "選択した横一行を削除します。[Delete] キーでも可。" },
         { kIdClear, "リストの全てを削除します。　！警告メッセージは出ません。" },
@@ -91,8 +95,8 @@ std::vector<ControlSpec> stockBoxControls(const std::vector<QString>& labels, bo
     rows.push_back({ 0, cls::Button, QStringLiteral("定尺サイズ"), GroupBox, 50, y0, 140, 25 * count + 33,
         kIdStockGroup, 2 });
     for (int i = 0; i < count; ++i) {
-        rows.push_back({ 0, cls::Button, labels[static_cast<std::size_t>(i)], AutoCheckBox, 75, y0 + 25 + 25 * i, 75,
-            20, kIdFirstStockBox + i, 3 });
+        rows.push_back({ 0, cls::Button, labels[static_cast<std::size_t>(i)], AutoCheckBox, 75,
+            y0 + 25 + 25 * i, 75, 20, kIdFirstStockBox + i, 3 });
     }
     rows.push_back({ 0, cls::Static,
         QStringLiteral("複数選択可。\r\nチェックしたサイズ全てを\r\nシミュレーションします。"), 0, 50,
@@ -105,7 +109,8 @@ std::vector<ControlSpec> freeStockControls()
     return {
         { 0, cls::Static, QStringLiteral("サイズ"), NoWrap, 50, 128, 100, 16, kIdFreeLabel, 2 },
         { 0, "EDIT_ HALF_CR", QString(), MultiLine, 50, 145, 150, 22, kIdFreeText, 10 },
-        { 0, cls::Static, QStringLiteral("カンマ , で区切って入力します。"), 0, 50, 172, 190, 20, kIdFreeHint1, 2 },
+        { 0, cls::Static, QStringLiteral("カンマ , で区切って入力します。"), 0, 50, 172, 190, 20,
+            kIdFreeHint1, 2 },
         { 0, cls::Static, QStringLiteral("例 7.5,10.5,13.0 \r\n注 !!  単位はメートル。"), 0, 50, 194, 190, 40,
             kIdFreeHint2, 2 },
     };
@@ -116,7 +121,8 @@ std::vector<int> stockAreaIds()
     std::vector<int> ids;
     for (int i = 0; i < 14; ++i)
         ids.push_back(kIdFirstStockBox + i);
-    for (int id : { kIdStockHint, kIdStockGroup, kIdFreeHint1, kIdFreeHint2, kIdFreeText, 3029, kIdFreeLabel, 3031 })
+    for (int id :
+        { kIdStockHint, kIdStockGroup, kIdFreeHint1, kIdFreeHint2, kIdFreeText, 3029, kIdFreeLabel, 3031 })
         ids.push_back(id);
     return ids;
 }

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace varnholt::testing {
@@ -36,11 +35,7 @@ protected:
         window.reset();
     }
 
-    template <class T>
-    T* ctrl(int id) const
-    {
-        return control<T>(window->client(), id);
-    }
+    template <class T> T* ctrl(int id) const { return control<T>(window->client(), id); }
     QLineEdit* field(int id) const { return ctrl<QLineEdit>(id); }
     QString cell(int row, int column) const
     {

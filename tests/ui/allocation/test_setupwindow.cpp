@@ -1,8 +1,7 @@
 // The set-up window driven with real keys and clicks: rows, refusals, list clicks, deletion, column
 // import, kind switching, member-list files and the start of a run.
-#include "setupwindowfixture.h"
-
 #include "core/records/listrecords.h"
+#include "setupwindowfixture.h"
 #include "ui/allocation/columnimport.h"
 #include "ui/allocation/resultview.h"
 
@@ -11,7 +10,6 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
-
 #include <fstream>
 
 using namespace varnholt;
@@ -338,7 +336,8 @@ TEST_F(SetupWindowTest, UnsavedChangesAreAskedAboutOnOpenAndClose)
     seam.messages.clear();
     seam.answer(MessageAnswer::Cancel);
     window->close();
-    expectOnlyMessage("保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    expectOnlyMessage(
+        "保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
     EXPECT_TRUE(window->isVisible());
 
     seam.messages.clear();
@@ -358,7 +357,8 @@ TEST_F(SetupWindowTest, RunRefusesAndAsksThroughTheSeam)
     seam.messages.clear();
     seam.answer(MessageAnswer::Cancel);
     click(3032);
-    expectOnlyMessage("エラーではありませんが\r\n切断による損失を 0.0 にした場合は数学的なシミュレーションになります。\r\n\r\n"
+    expectOnlyMessage("エラーではありませんが\r\n切断による損失を 0.0 "
+                      "にした場合は数学的なシミュレーションになります。\r\n\r\n"
                       "実行しますか。",
         "WARNING", MessageIcon::Information, MessageButtons::OkCancel);
 

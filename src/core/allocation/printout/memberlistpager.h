@@ -25,8 +25,8 @@ public:
     using LoadNextList = std::function<std::optional<MemberListSource>()>;
 
     /// `widthMm` and `heightMm` are the printable area; callers check `printableAreaUsable` first.
-    MemberListPager(MemberListSource first, LoadNextList loadNext, std::u16string projectName,
-        PrintTime time, double widthMm, double heightMm);
+    MemberListPager(MemberListSource first, LoadNextList loadNext, std::u16string projectName, PrintTime time,
+        double widthMm, double heightMm);
 
     /// Lays out page `pageNumber` (from 1, in order), continuing where the previous page stopped.
     PageLayout page(int pageNumber);

@@ -22,8 +22,8 @@ PrintFontSpec printFontSpec(PrintFont font)
 
 std::u16string printTimeText(const PrintTime& time)
 {
-    return formatString(u"%d/%d/%d - %d:%d:%d", time.year, time.month, time.day, time.hour, time.minute,
-        time.second);
+    return formatString(
+        u"%d/%d/%d - %d:%d:%d", time.year, time.month, time.day, time.hour, time.minute, time.second);
 }
 
 bool printableAreaUsable(double widthMm, double heightMm)

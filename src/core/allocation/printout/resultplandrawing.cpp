@@ -103,14 +103,16 @@ std::vector<PlanDrawStep> drawResultPlan(const PlanBars& plan, int width, int he
         }
         for (std::size_t slot = 0; slot < bar.pieces.size(); ++slot) {
             const PlanPiece& piece = bar.pieces[slot];
-            draw.text(draw.xAt(along) + 4, y + 4, kSmallFont, formatString(u"%s(%d)", piece.mark, piece.sequence));
+            draw.text(
+                draw.xAt(along) + 4, y + 4, kSmallFont, formatString(u"%s(%d)", piece.mark, piece.sequence));
             const double kerf = kerfAfterPiece(plan, bar, slot);
             draw.markWithKerf(along, piece.length, kerf);
             along += piece.length + kerf;
         }
         if (bar.room() > 0)
             draw.rect(draw.xAt(along), right, kRed);
-        draw.text(draw.x0, y + 22, kSmallFont, formatString(u"部材 %d本", static_cast<int>(bar.pieces.size())));
+        draw.text(
+            draw.x0, y + 22, kSmallFont, formatString(u"部材 %d本", static_cast<int>(bar.pieces.size())));
         draw.text(right, y + 22, kSmallFont, formatString(u"残り %.0lf", bar.room()), true);
     }
     return steps;

@@ -1,6 +1,5 @@
 // Cutting-instruction page layout: heading texts, bars to scale, cut marks, wrapped piece lines.
 #include "core/allocation/printout/cuttingsheetlayout.h"
-
 #include "planfixtures.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,8 @@ CuttingSheetHeading heading(std::u16string project, std::u16string kind, std::u1
 TEST(CuttingSheetLayout, HeadingNamesSteelBarsAndMaterial)
 {
     PlanBars plan = twoBarPlan();
-    CuttingSheetLayout layout(plan, heading(u"工事A", u"H-200x100", u"SS400"), { 277, 190, 5 }, measureByLength);
+    CuttingSheetLayout layout(
+        plan, heading(u"工事A", u"H-200x100", u"SS400"), { 277, 190, 5 }, measureByLength);
     const PageLayout page = layout.page(1);
 
     const PageText* usage = findText(page, u"H-200x100 2本 使用 ( 6.0m 2本  )");

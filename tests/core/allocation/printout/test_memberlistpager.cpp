@@ -1,9 +1,8 @@
 // Member-list page layout: columns of 80 mm, rows every 5 mm, further lists continuing.
 #include "core/allocation/printout/memberlistpager.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 
 using namespace varnholt;
 
@@ -42,7 +41,8 @@ const PageText* findText(const PageLayout& page, const std::u16string& content)
 
 TEST(MemberListPager, A4PortraitHolds48RowsPerColumnInTwoColumns)
 {
-    MemberListPager pager(makeList(u"H形鋼", 100), {}, u"工事名 : X", PrintTime { 2024, 5, 6, 7, 8, 9 }, 201.5, 287);
+    MemberListPager pager(
+        makeList(u"H形鋼", 100), {}, u"工事名 : X", PrintTime { 2024, 5, 6, 7, 8, 9 }, 201.5, 287);
 
     const PageLayout first = pager.page(1);
     const std::vector<double> column0 = rowYs(first, 0);

@@ -1,6 +1,5 @@
 // The result view's plan drawing in canvas pixels.
 #include "core/allocation/printout/resultplandrawing.h"
-
 #include "planfixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,43 @@
+// PDF output of varnholt-cli.
+#include "cli/pdfoutput.h"
+
+#include "cli/pdfapplication.h"
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/printout/planbars.h"
+#include "ui/allocation/allocationprinting.h"
+
+#include <algorithm>
+
+namespace varnholt::cli {
+
+std::optional<std::string> takePdfOption(Arguments& args)
+{
+    const auto at = std::find(args.begin(), args.end(), "--pdf");
+    if (at == args.end())
+        return std::nullopt;
+    std::string path;
+    auto last = at + 1;
+    if (last != args.end()) {
+        path = *last;
+        ++last;
+    }
+    args.erase(at, last);
+    return path;
+}
+
+int writePlanPdf(const AllocationJob& job, const std::string& path, std::ostream& err)
+{
+    if (path.empty()) {
+        err << "varnholt-cli: --pdf needs a file name\n";
+        return 1;
+    }
+    PdfApplication application;
+    const CuttingSheetHeading heading { job.projectName, job.shapeKind, job.material, currentPrintTime() };
+    if (writeCuttingSheetPdf(QString::fromStdString(path), planBars(job), heading) <= 0) {
+        err << "varnholt-cli: cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace varnholt::cli

@@ -1,0 +1,299 @@
+// The result view, the manual editor and the cutting-instruction printout, driven through their
+// widgets.
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/planner.h"
+#include "ui/allocation/barwindow.h"
+#include "ui/allocation/cuttingsheetwindow.h"
+#include "ui/allocation/manualeditor.h"
+#include "ui/allocation/resultview.h"
+#include "ui/toolkit/canvas.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/testing/scriptedseam.h"
+#include "ui/toolkit/testing/uitesting.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace varnholt;
+
+namespace {
+
+void fillJob(AllocationJob& job, std::initializer_list<double> candidates, std::vector<MemberRow> rows,
+    double kerf = 2, double headTrim = 0)
+{
+    std::size_t slot = 0;
+    for (double length : candidates)
+        job.candidates[slot++] = length;
+    job.kerf = kerf;
+    job.headTrim = headTrim;
+    expandPieces(job, rows);
+}
+
+void wheel(QWidget* widget, int delta)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+TEST(ResultView, WindowHeightGrowsSixtyPixelsPerBarUpToTheScreenLimit)
+{
+    struct Case {
+        int bars, screen, height;
+    };
+    for (const Case& c : { Case { 0, 1080, 330 }, Case { 1, 1080, 330 }, Case { 3, 1080, 450 },
+             Case { 20, 1080, 870 }, Case { 10, 1080, 870 }, Case { 9, 1080, 810 } })
+        EXPECT_EQ(ResultView::planHeight(c.bars, c.screen), c.height) << c.bars << " bars";
+}
+
+TEST(ResultView, SingleCandidateIsTickedWithoutTheHint)
+{
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"A", u"2000", u"3" } });
+    ResultView view(job, nullptr);
+    view.show();
+    EXPECT_EQ(controlText(&view, 3013), QStringLiteral("部材合計 3本 部材総延長 6.0m"));
+    QTest::mouseClick(control<QPushButton>(&view, 3015), Qt::LeftButton);
+    EXPECT_FALSE(control<QPushButton>(&view, 3015)->isEnabled());
+    ASSERT_NE(view.candidateRow(0), nullptr);
+    EXPECT_TRUE(view.candidateRow(0)->isChecked());
+    EXPECT_EQ(view.candidateRow(0)->text(),
+        QStringLiteral("6000mm の場合   2本使用    鋼材総合計 12000mm   ロスの合計 6000mm"));
+    EXPECT_EQ(view.candidateRow(1), nullptr);
+    EXPECT_EQ(findControl(&view, 3007), nullptr);
+    EXPECT_EQ(job.selected, 0);
+    EXPECT_EQ(job.barCount, 2);
+}
+
+TEST(ResultView, UnusableCandidateCannotBeChosenAndOthersCan)
+{
+    AllocationJob job;
+    fillJob(job, { 12000, 9000, 6000 }, { { u"A", u"5990", u"2" } }, 5, 50);
+    ResultView view(job, nullptr);
+    view.show();
+    view.simulate();
+    QRadioButton* unusable = view.candidateRow(2);
+    ASSERT_NE(unusable, nullptr);
+    EXPECT_EQ(unusable->text(), QStringLiteral("6000mm より長い部材があります。"));
+    EXPECT_FALSE(unusable->isEnabled());
+    EXPECT_NE(findControl(&view, 3007), nullptr);
+    EXPECT_EQ(controlText(&view, 3007), QStringLiteral("選択できます。"));
+    // 12 m needs two bars as 9 m does (the trims leave no room for both pieces on one): 9 m is proposed.
+    EXPECT_TRUE(view.candidateRow(1)->isChecked());
+    EXPECT_EQ(job.selected, 1);
+
+    QTest::mouseClick(view.candidateRow(0), Qt::LeftButton);
+    EXPECT_EQ(job.selected, 0);
+    EXPECT_EQ(job.barCount, 2);
+    QTest::mouseClick(unusable, Qt::LeftButton);
+    EXPECT_EQ(job.selected, 0);
+}
+
+TEST(ResultView, WheelScrollsOneBarPerNotch)
+{
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"A", u"4000", u"12" } });
+    ResultView view(job, nullptr);
+    view.show();
+    view.simulate();
+    ASSERT_EQ(job.barCount, 12);
+    wheel(view.canvas(), -120);
+    EXPECT_EQ(view.scrollPosition(), 60);
+    wheel(view.canvas(), 120);
+    wheel(view.canvas(), 120);
+    EXPECT_EQ(view.scrollPosition(), 0);
+}
+
+namespace {
+
+// Bar 1 holds A (2000), bar 2 holds B (1000); stock 6000, kerf 2.
+void twoBars(AllocationJob& job)
+{
+    job.candidates[0] = 6000;
+    job.selected = 0;
+    job.kerf = 2;
+    job.pieces.resize(2);
+    job.pieces[0].length = 2000;
+    job.pieces[0].mark = u"A";
+    job.pieces[1].length = 1000;
+    job.pieces[1].mark = u"B";
+    StockBar& first = appendBar(job, 6000);
+    placePiece(job, first, job.pieces[0]);
+    StockBar& second = appendBar(job, 6000);
+    placePiece(job, second, job.pieces[1]);
+    job.pieceCount = 2;
+}
+
+QPoint pixelOf(const ManualEditor& editor, double x, double y)
+{
+    return { editor.viewport().toPixelX(x), editor.viewport().toPixelY(y) };
+}
+
+void drag(ManualEditor& editor, QPoint from, QPoint to)
+{
+    QWidget* canvas = editor.canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, (from + to) / 2);
+    QTest::mouseMove(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+TEST(ManualEditor, DraggedPieceMovesToAnotherBarAndTheEmptyBarCanBeDeleted)
+{
+    ScriptedSeam seam;
+    AllocationJob job;
+    twoBars(job);
+    ManualEditor editor(job, nullptr);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    EXPECT_EQ(editor.summaryText(),
+        QStringLiteral("6.0m-2本、      鋼材合計 12.0m  部材合計 3.0m  歩留り率 25.0%"));
+
+    drag(editor, pixelOf(editor, ManualEditor::barLeft(2) + 200, 500),
+        pixelOf(editor, ManualEditor::barLeft(1) + 200, 3000));
+    EXPECT_EQ(findBar(job, 1)->count, 2);
+    EXPECT_EQ(findBar(job, 2)->count, 0);
+    EXPECT_EQ(job.pieces[1].barNumber, 1);
+    EXPECT_EQ(job.pieces[1].position, 1) << "dropped above the middle of A: after it";
+    EXPECT_EQ(job.dragging, 0);
+
+    // Clicking below bar 2 selects it in the bar window; an empty bar can be deleted.
+    editor.openBarWindow();
+    BarWindow* bars = editor.barWindow();
+    ASSERT_NE(bars, nullptr);
+    QTest::mouseClick(
+        editor.canvas(), Qt::LeftButton, {}, pixelOf(editor, ManualEditor::barLeft(2) + 200, -300));
+    EXPECT_EQ(control<QComboBox>(bars, 3005)->currentIndex(), 1);
+    QTest::mouseClick(control<QPushButton>(bars, 3006), Qt::LeftButton);
+    EXPECT_TRUE(seam.messages.isEmpty());
+    EXPECT_EQ(job.barCount, 1);
+    EXPECT_EQ(control<QComboBox>(bars, 3005)->count(), 1);
+    bars->close();
+}
+
+TEST(ManualEditor, PieceDroppedAboveABarWaitsOffTheBars)
+{
+    AllocationJob job;
+    twoBars(job);
+    ManualEditor editor(job, nullptr);
+    editor.show();
+    const QPoint target = pixelOf(editor, ManualEditor::barLeft(1) + 200, 6500);
+    drag(editor, pixelOf(editor, ManualEditor::barLeft(2) + 100, 200), target);
+    const Piece& piece = job.pieces[1];
+    EXPECT_EQ(piece.placed, 0);
+    EXPECT_NEAR(piece.freeX, editor.viewport().toWorldX(target.x()), 1e-9);
+    EXPECT_NEAR(piece.freeY, editor.viewport().toWorldY(target.y()), 1e-9);
+    EXPECT_EQ(findBar(job, 2)->count, 0);
+
+    // Taken from the free area and dropped on bar 2, it goes back to a bar.
+    drag(editor, target, pixelOf(editor, ManualEditor::barLeft(2) + 200, 100));
+    EXPECT_EQ(piece.placed, 1);
+    EXPECT_EQ(piece.barNumber, 2);
+}
+
+TEST(ManualEditor, BarWindowRefusalsAndTheYieldWithoutCandidateBars)
+{
+    ScriptedSeam seam;
+    AllocationJob job;
+    twoBars(job);
+    ManualEditor editor(job, nullptr);
+    editor.show();
+    editor.openBarWindow();
+    BarWindow* bars = editor.barWindow();
+    QTest::mouseClick(control<QPushButton>(bars, 3006), Qt::LeftButton); // bar 1 holds A
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("未配置でなければ削除できません。"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(job.barCount, 2);
+
+    // Bar 1 uses 2002 mm: 2 m is too short, 2.002 m is exactly enough.
+    auto* length = control<QComboBox>(bars, 3007);
+    length->setCurrentText("2");
+    QTest::mouseClick(control<QPushButton>(bars, 3009), Qt::LeftButton);
+    ASSERT_EQ(seam.messages.size(), 2);
+    EXPECT_EQ(seam.messages[1].text, QStringLiteral("短すぎます。\r\n既に配置した部材が収まりません。"));
+    EXPECT_EQ(findBar(job, 1)->length, 6000);
+    length->setCurrentText("2.002");
+    QTest::mouseClick(control<QPushButton>(bars, 3009), Qt::LeftButton);
+    EXPECT_EQ(seam.messages.size(), 2);
+    EXPECT_DOUBLE_EQ(findBar(job, 1)->length, 2002);
+
+    // A 7.5 m bar is drawn but not counted; with no bar of a candidate length the yield reads "---".
+    findBar(job, 2)->length = 7000;
+    control<QComboBox>(bars, 3001)->setCurrentText("7.5");
+    QTest::mouseClick(control<QPushButton>(bars, 3003), Qt::LeftButton);
+    EXPECT_EQ(job.barCount, 3);
+    EXPECT_EQ(findBar(job, 3)->length, 7500);
+    EXPECT_EQ(editor.summaryText(), QStringLiteral("   鋼材合計 0.0m  部材合計 3.0m  歩留り率 ---"));
+    bars->close();
+}
+
+TEST(CuttingSheetWindow, OffersTheSortedMaterialsAndPrintsToPdf)
+{
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"C1", u"2500", u"4" } });
+    selectCandidate(job, 0);
+    job.shapeKind = u"H-200x100";
+    ScriptedSeam seam;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("cut.pdf");
+    PrinterScript script;
+    script.outputFile = pdf;
+    seam.answerPrinter(script);
+
+    CuttingSheetWindow window(job, nullptr);
+    auto* material = control<QComboBox>(&window, 3010);
+    ASSERT_EQ(material->count(), 54);
+    EXPECT_EQ(material->currentText(), QStringLiteral("SS400"));
+    for (int i = 1; i < material->count(); ++i)
+        EXPECT_LT(material->itemText(i - 1), material->itemText(i));
+    EXPECT_EQ(controlText(&window, 3006), QStringLiteral("工事名:"));
+    EXPECT_EQ(controlText(&window, 3009), QStringLiteral("2本 使用 ( 6.0m 2本  )"));
+    setControlText(&window, 3006, QStringLiteral("第一工場"));
+    material->setCurrentText(QString());
+    QTest::mouseClick(control<QPushButton>(&window, 1), Qt::LeftButton);
+    EXPECT_EQ(job.projectName, u"第一工場");
+    EXPECT_TRUE(job.material.empty());
+    EXPECT_EQ(seam.printerWindows, 1);
+
+    QProcess text;
+    text.start("pdftotext", { "-layout", pdf, "-" });
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(QStringLiteral("切断指示書"))) << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("第一工場")));
+    EXPECT_TRUE(content.contains(QStringLiteral("H-200x100 2本 使用")));
+    EXPECT_TRUE(content.contains(QStringLiteral("残り 996mm")));
+    EXPECT_FALSE(content.contains(QStringLiteral("材質")));
+}
+
+TEST(CuttingSheetWindow, TooSmallPaperStopsThePrintout)
+{
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"C1", u"2500", u"1" } });
+    selectCandidate(job, 0);
+    ScriptedSeam seam;
+    QTemporaryDir folder;
+    PrinterScript script;
+    script.outputFile = folder.filePath("small.pdf");
+    script.paper = QPageSize::A8;
+    seam.answerPrinter(script);
+    CuttingSheetWindow window(job, nullptr);
+    window.print();
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_TRUE(seam.messages[0].text.startsWith(QStringLiteral("用紙の印刷できる範囲が小さすぎます。")));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_FALSE(QFile::exists(script.outputFile));
+}
