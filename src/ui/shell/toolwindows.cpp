@@ -1,6 +1,7 @@
 // Opening the tool windows.
 #include "ui/shell/toolwindows.h"
 
+#include "ui/allocation/allocationsetupwindow.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 
@@ -35,7 +36,7 @@ void runPlaceholderTool(QWidget* owner, const QString& title)
 
 void runAllocationTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("最適定尺サイズの選択と最適部材の割り付け"));
+    AllocationSetupWindow(owner).exec();
 }
 
 void runSectionsTool(QWidget* owner)
