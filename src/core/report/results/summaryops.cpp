@@ -235,6 +235,39 @@ OverallFigures overallFigures(const ResultsData& data)
     return f;
 }
 
+std::vector<std::u16string> dataNoListLines(std::u16string_view list)
+{
+    if (list.empty())
+        return {};
+    std::vector<std::u16string> numbers;
+    std::u16string field;
+    for (int n = 0; nthField(list, u",", n, field); ++n)
+        numbers.push_back(field);
+    if (numbers.size() >= 9)
+        return { formatString(u"%s・・", list.substr(0, 7)) };
+    std::vector<std::u16string> lines(numbers.size() > 4 ? 2 : 1);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        std::u16string& line = lines[i < 4 ? 0 : 1];
+        if (!line.empty())
+            line += u',';
+        line += numbers[i];
+    }
+    return lines;
+}
+
+std::vector<std::u16string> memberKindLines(std::u16string_view kind)
+{
+    if (kind == u"クレーンガーター")
+        return { u"クレーン", u"ガーター" };
+    if (kind == u"水平筋かい")
+        return { u"水平", u"筋かい" };
+    if (kind == u"垂直筋かい")
+        return { u"垂直", u"筋かい" };
+    if (kind == u"トラス梁")
+        return { u"トラス", u"梁" };
+    return { std::u16string(kind) };
+}
+
 bool storeSummaryCell(ResultsData& data, int page, int row, int column, std::u16string_view text)
 {
     if (page < 0 || page >= static_cast<int>(data.summaryPages.size()) || row < 0 || row >= kSummaryRows)

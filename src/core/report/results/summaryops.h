@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -40,6 +41,13 @@ struct OverallFigures {
 
 /// The overall figures over the totals rows of all pages (computeSummaryTotals first).
 OverallFigures overallFigures(const ResultsData& data);
+
+/// The lines in which a member's data-number list is drawn: up to four numbers on one line, five to
+/// eight on two (the first four, then the rest), nine or more as its first seven characters and "・・".
+std::vector<std::u16string> dataNoListLines(std::u16string_view list);
+
+/// The lines in which a member kind is drawn: the long kinds on two lines, any other text on one.
+std::vector<std::u16string> memberKindLines(std::u16string_view kind);
 
 /// Stores an inspector's cell (columns 0 and 7..11); false for the columns counted from No.8.
 bool storeSummaryCell(ResultsData& data, int page, int row, int column, std::u16string_view text);

@@ -176,5 +176,18 @@ TEST(SummaryFigures, NoLocationsShowNoTable)
     EXPECT_TRUE(summaryCell(data, 0, 20, 2).empty());
 }
 
+TEST(SummaryDrawing, DataNumberListsAndLongMemberKindsBreakIntoLines)
+{
+    using Lines = std::vector<std::u16string>;
+    EXPECT_EQ(dataNoListLines(u""), Lines {});
+    EXPECT_EQ(dataNoListLines(u"1,2,3,4"), Lines { u"1,2,3,4" });
+    EXPECT_EQ(dataNoListLines(u"1,2,3,4,5"), (Lines { u"1,2,3,4", u"5" }));
+    EXPECT_EQ(dataNoListLines(u"11,12,13,14,15,16,17,18-2"), (Lines { u"11,12,13,14", u"15,16,17,18-2" }));
+    EXPECT_EQ(dataNoListLines(u"1,2,3,4,5,6,7,8,9"), Lines { u"1,2,3,4・・" });
+    EXPECT_EQ(memberKindLines(u"クレーンガーター"), (Lines { u"クレーン", u"ガーター" }));
+    EXPECT_EQ(memberKindLines(u"トラス梁"), (Lines { u"トラス", u"梁" }));
+    EXPECT_EQ(memberKindLines(u"柱"), Lines { u"柱" });
+}
+
 } // namespace
 } // namespace varnholt
