@@ -1,0 +1,100 @@
+// End-to-end tests of "varnholt-cli allocate --optimal [--mixed]": the real binary on small member
+// lists, text and JSON output.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+class OptimalCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("varnholt-optimal-cli-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string members(const std::string& name, const std::string& csv)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << "mark,length_mm,quantity\n" << csv;
+        return path.string();
+    }
+
+    CliRun allocate(const std::string& file, const std::string& options)
+    {
+        const std::string command
+            = std::string("'") + VARNHOLT_CLI_PATH + "' allocate '" + file + "' " + options + " 2>/dev/null";
+        CliRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        std::array<char, 4096> buffer {};
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.out.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(OptimalCli, ShowsTheBarSavedOnSixMetrePieces)
+{
+    const CliRun run = allocate(members("six.csv", "A,1000,6\n"), "--kerf 0 --stock 6 --optimal");
+    ASSERT_EQ(run.exitCode, 0);
+    // The default plan's line first, then the optimal one with its bound and the saving.
+    EXPECT_NE(run.out.find("6000mm の場合   2本使用    鋼材総合計 12000mm   ロスの合計 6000mm\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("6000mm の場合   1本使用    鋼材総合計 6000mm   ロスの合計 0mm   下限 1.000本   最適   "
+                     "標準の割り付け 2本 (節約 6000mm)\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  1 本目 6.0m  A(1) 1000.0  A(2) 1000.0  A(3) 1000.0  A(4) 1000.0  A(5) 1000.0  "
+                           "A(6) 1000.0  残り 0\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("  2 本目"), std::string::npos) << run.out;
+}
+
+TEST_F(OptimalCli, MixedPlanAsJson)
+{
+    const std::string file = members("mix.csv", "A,7900,1\nB,4900,2\nC,2500,1\n");
+    const CliRun run = allocate(file, "--stock 8,5 --optimal --mixed --json");
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char* field :
+        { "\"optimal\": true", "\"mixed\": true", "\"selected\": -1", "\"barCount\": 3",
+            "\"steelTotal\": 21000", "\"lowerBound\": 21000", "\"proven\": true",
+            "\"defaultSteelTotal\": 24000", "\"saving\": 3000", "\"length\": 5000,\n      \"used\": 4902" }) {
+        EXPECT_NE(run.out.find(field), std::string::npos) << field << "\n" << run.out;
+    }
+}
+
+TEST_F(OptimalCli, PlansTheCandidateAskedFor)
+{
+    const std::string file = members("pick.csv", "A,2900,4\n");
+    const CliRun run = allocate(file, "--stock 12,6 --optimal --candidate 1 --json");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\"selected\": 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"barCount\": 2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"lpBound\""), std::string::npos) << run.out;
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// Checks of optimal plans written apart from the optimiser: every piece cut exactly as often as
+// wanted, and every bar holding its pieces under the fit rules.
+#pragma once
+
+#include "core/allocation/optimal/cuttingstock.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace varnholt::optimal::testing {
+
+/// Whether pieces of these lengths fit one bar: head trim with its kerf, each piece with a kerf,
+/// then either one kerf and the tail trim must still fit, or (no tail trim) the last kerf may fall
+/// off the end of the bar.
+inline bool fitsBar(const CutRules& rules, double stockLength, const std::vector<double>& lengths)
+{
+    double need = rules.headTrim > 0 ? rules.headTrim + rules.kerf : 0.0;
+    for (double p : lengths) {
+        need += p + rules.kerf;
+    }
+    if (rules.tailTrim > 0) {
+        need += rules.tailTrim;
+    } else if (!lengths.empty()) {
+        need -= rules.kerf;
+    }
+    return need <= stockLength + 1e-6;
+}
+
+inline void expectValidPlan(const CuttingStockInput& input, const CuttingStockResult& result)
+{
+    ASSERT_TRUE(result.solved) << result.error;
+    std::vector<int> cut(input.pieces.size(), 0);
+    double steel = 0.0;
+    for (std::size_t b = 0; b < result.bars.size(); ++b) {
+        const CutBar& bar = result.bars[b];
+        ASSERT_GE(bar.stock, 0);
+        ASSERT_LT(bar.stock, static_cast<int>(input.stockLengths.size()));
+        EXPECT_EQ(bar.stockLength, input.stockLengths[static_cast<std::size_t>(bar.stock)]);
+        EXPECT_FALSE(bar.pieces.empty()) << "bar " << b << " is empty";
+        std::vector<double> lengths;
+        for (int i : bar.pieces) {
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i, static_cast<int>(input.pieces.size()));
+            ++cut[static_cast<std::size_t>(i)];
+            lengths.push_back(input.pieces[static_cast<std::size_t>(i)].length);
+        }
+        EXPECT_TRUE(fitsBar(input.rules, bar.stockLength, lengths)) << "bar " << b << " overflows";
+        steel += bar.stockLength;
+    }
+    for (std::size_t i = 0; i < input.pieces.size(); ++i) {
+        EXPECT_EQ(cut[i], std::max(input.pieces[i].quantity, 0)) << "piece row " << i;
+    }
+    EXPECT_EQ(result.barCount, static_cast<int>(result.bars.size()));
+    EXPECT_DOUBLE_EQ(result.steelTotal, steel);
+    // The bounds never exceed the plan, and a proven plan meets its bound.
+    const double objective = input.stockLengths.size() == 1 ? result.barCount : result.steelTotal;
+    EXPECT_LE(result.lpBound, result.lowerBound + 1e-6);
+    EXPECT_LE(result.lowerBound, objective + 1e-6);
+    if (result.provenOptimal) {
+        EXPECT_NEAR(result.lowerBound, objective, 1e-6);
+    }
+}
+
+} // namespace varnholt::optimal::testing
