@@ -1,0 +1,118 @@
+// varnholt-cli members and allocate --pdf end to end: the real binary writes PDF files that are read
+// back with pdftotext.
+#include "core/records/listrecords.h"
+#include "core/records/texttable.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int run(const std::string& command, std::string* output = nullptr)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
+    if (!pipe)
+        return -1;
+    std::array<char, 4096> buffer {};
+    std::string text;
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()))
+        text += buffer.data();
+    const int status = pclose(pipe.release());
+    if (output)
+        *output = text;
+    return WEXITSTATUS(status);
+}
+
+std::string pdfText(const fs::path& pdf)
+{
+    std::string text;
+    run("pdftotext -layout '" + pdf.string() + "' -", &text);
+    return text;
+}
+
+class MembersCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("varnholt-members-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path writeLen(int rows)
+    {
+        varnholt::TextTable table(3);
+        for (int i = 1; i <= rows; ++i)
+            table.appendRow(
+                { u"M" + std::u16string(1, u'A' + (i - 1) % 26) + u"-" + std::u16string(1, u'0' + i % 10),
+                    u" 1500.0", u"  2" });
+        table.appendRow({ u"定尺サイズ", u"H形鋼", u"0" });
+        const fs::path path = folder / "list.len";
+        std::ofstream out(path, std::ios::binary);
+        varnholt::writeListRecords(out, table, 3);
+        return path;
+    }
+
+    fs::path folder;
+};
+
+} // namespace
+
+TEST_F(MembersCli, WritesTheMemberListOnPortraitPages)
+{
+    const fs::path len = writeLen(100);
+    const fs::path pdf = folder / "members.pdf";
+    std::string output;
+    ASSERT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " members '" + len.string() + "' --pdf '" + pdf.string()
+                      + "' --project 'Job 7'",
+                  &output),
+        0)
+        << output;
+    EXPECT_NE(output.find("100 rows, 2 pages"), std::string::npos) << output;
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("部材リスト"), std::string::npos);
+    EXPECT_NE(text.find("Page - 2"), std::string::npos);
+    EXPECT_NE(text.find("Job 7"), std::string::npos);
+    EXPECT_NE(text.find("H形鋼"), std::string::npos);
+    EXPECT_NE(text.find("MA-1"), std::string::npos);
+    EXPECT_EQ(text.find("定尺サイズ"), std::string::npos) << "stock-length rows are not members";
+
+    std::string info;
+    run("pdfinfo '" + pdf.string() + "'", &info);
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+}
+
+TEST_F(MembersCli, RefusesMissingFilesAndOptions)
+{
+    EXPECT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " members '" + (folder / "none.len").string() + "' --pdf '"
+                  + (folder / "x.pdf").string() + "'"),
+        1);
+    EXPECT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " members '" + writeLen(1).string() + "'"), 1);
+}
+
+TEST_F(MembersCli, AllocateWritesTheCuttingInstructionsOfTheChosenPlan)
+{
+    const fs::path csv = folder / "members.csv";
+    std::ofstream(csv) << "A1,2500,4\nB2,1800,3\n";
+    const fs::path pdf = folder / "plan.pdf";
+    std::string output;
+    ASSERT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " allocate '" + csv.string() + "' --stock 6,7 --pdf '"
+                      + pdf.string() + "'",
+                  &output),
+        0)
+        << output;
+    const std::string text = pdfText(pdf);
+    EXPECT_NE(text.find("切断指示書"), std::string::npos) << text;
+    EXPECT_NE(text.find("3本 使用 ( 7.0m 3本"), std::string::npos) << text;
+    EXPECT_NE(text.find("残り 2696mm"), std::string::npos) << text;
+    std::string info;
+    run("pdfinfo '" + pdf.string() + "'", &info);
+    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+}
