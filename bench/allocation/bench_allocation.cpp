@@ -44,6 +44,18 @@ void BM_LargeJob(benchmark::State& state)
 }
 BENCHMARK(BM_LargeJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The large job with a kerf of 3.2 mm: sums round, so the bar counts are searched one pass per bar
+/// (the candidates side by side).
+void BM_LargeJobRoundingKerf(benchmark::State& state)
+{
+    AllocationJob job;
+    job.kerf = 3.2;
+    job.candidates = bench::shopCandidates();
+    expandPieces(job, bench::shopRows(2000, 100));
+    evaluateAndSelect(state, job);
+}
+BENCHMARK(BM_LargeJobRoundingKerf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// 10,000 pieces of 3,100 mm on one 6 m candidate: every bar holds one piece, so the bar count
 /// grows from 5,171 to 10,000 one failed pass at a time.
 void BM_AdversarialJob(benchmark::State& state)

@@ -81,22 +81,81 @@ std::uint64_t planFingerprint(const AllocationJob& job, double L)
     return hash;
 }
 
+/// Whether every placement sum for L is exact: the lengths, kerf and trims are whole multiples of
+/// 1/1024 mm, not negative and far below 2^43 mm, so no rounding ever happens.
+bool exactArithmetic(const AllocationJob& job, double L)
+{
+    auto exact = [](double value) {
+        const double scaled = value * 1024;
+        return value >= 0 && value < 1099511627776.0 && std::floor(scaled) == scaled;
+    };
+    if (!exact(L) || !exact(job.kerf) || !exact(job.headTrim) || !exact(job.tailTrim))
+        return false;
+    return std::all_of(
+        job.pieces.begin(), job.pieces.end(), [&](const Piece& piece) { return exact(piece.length); });
+}
+
 /// The bar count of the plan for L: B0 = trunc(R / L) + 1, then one more bar after every failed
 /// pass. 0 when some piece fits no fresh bar.
+///
+/// With exact sums the count is found by bisection instead of one pass per bar. That gives the
+/// same count because a pass that fails with B + 1 bars also fails with B: each piece goes to the
+/// bar with the least used length, and by induction over the pieces the used lengths with B + 1
+/// bars, sorted, without their smallest, never exceed those with B bars, sorted (adding a piece to
+/// the smallest of each keeps this). So every piece meets at most as much used length with more
+/// bars, and a piece that does not fit with B + 1 bars does not fit with B. Bars without room count
+/// as infinitely used, which also covers a piece that fills a bar exactly without its kerf. With
+/// rounding, two bars may show equal rooms for different used lengths and the argument no longer
+/// holds; then the passes go one bar at a time.
 std::int64_t searchBarCount(const AllocationJob& job, double L, detail::PlanPass& pass)
 {
+    using Outcome = detail::PlanPass::Outcome;
     const double bars = std::trunc(requiredLength(job) / L) + 1;
     // More bars than could ever be held: the allocation fails, as any failed allocation does.
     if (!(bars < static_cast<double>(INT64_MAX / 2)))
         throw std::bad_alloc();
     std::int64_t barCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(bars));
+
+    if (exactArithmetic(job, L)) {
+        Outcome outcome = pass.run(barCount);
+        if (outcome != Outcome::Failed)
+            return outcome == Outcome::Placed ? barCount : 0;
+        // With a fresh bar for every piece the pass cannot fail (Hopeless aside).
+        const std::int64_t enough
+            = std::max<std::int64_t>(barCount, static_cast<std::int64_t>(job.pieces.size()));
+        std::int64_t failed = barCount;
+        std::int64_t placed = 0;
+        for (std::int64_t step = 1; placed == 0; step *= 2) {
+            const std::int64_t probe = std::min(failed + step, enough);
+            outcome = pass.run(probe);
+            if (outcome == Outcome::Hopeless)
+                return 0;
+            if (outcome == Outcome::Placed)
+                placed = probe;
+            else if (probe == enough)
+                break; // cannot happen; fall back to counting
+            else
+                failed = probe;
+        }
+        if (placed > 0) {
+            while (placed - failed > 1) {
+                const std::int64_t middle = failed + (placed - failed) / 2;
+                if (pass.run(middle) == Outcome::Placed)
+                    placed = middle;
+                else
+                    failed = middle;
+            }
+            return placed;
+        }
+        barCount = failed + 1;
+    }
     for (;;) {
         switch (pass.run(barCount)) {
-        case detail::PlanPass::Outcome::Placed:
+        case Outcome::Placed:
             return barCount;
-        case detail::PlanPass::Outcome::Hopeless:
+        case Outcome::Hopeless:
             return 0;
-        case detail::PlanPass::Outcome::Failed:
+        case Outcome::Failed:
             ++barCount;
             break;
         }
@@ -133,7 +192,7 @@ std::int64_t planForStockLength(AllocationJob& job, double L)
     }
     const std::int64_t barCount = searchBarCount(job, L, pass);
     remember(job, fingerprint, barCount);
-    if (barCount > 0)
+    if (barCount > 0 && pass.run(barCount) == detail::PlanPass::Outcome::Placed)
         pass.store(job);
     return barCount;
 }

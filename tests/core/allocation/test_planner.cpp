@@ -134,6 +134,39 @@ TEST(Placement, MatchesTheStepByStepPlacementOnRandomJobs)
     }
 }
 
+// Whole-millimetre jobs are searched by bisection over the bar count; tight mixes make the
+// step-by-step placement fail many times before it succeeds, so both searches are exercised.
+TEST(Placement, MatchesTheStepByStepPlacementOnWholeMillimetreJobs)
+{
+    std::mt19937_64 random(77);
+    for (int trial = 0; trial < 150; ++trial) {
+        AllocationJob job;
+        const double stock = std::uniform_int_distribution<int>(30, 130)(random) * 100.0;
+        const double kerf = static_cast<double>(random() % 4);
+        const double head = random() % 3 == 0 ? 20.0 : 0.0;
+        const double tail = random() % 3 == 0 ? 15.0 : 0.0;
+        const int limit = static_cast<int>(stock - head - tail - 2 * kerf);
+        const int low = std::uniform_int_distribution<int>(1, limit / 2)(random);
+        std::uniform_int_distribution<int> length(low, limit);
+        std::vector<double> lengths(std::uniform_int_distribution<std::size_t>(1, 400)(random));
+        for (double& l : lengths)
+            l = random() % 8 == 0 ? std::floor(stock / 2) : length(random);
+        fillJob(job, kerf, head, tail, lengths);
+
+        const testing::ReferencePlan expected = testing::referencePlan(job, stock);
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << " pieces " << lengths.size());
+        ASSERT_EQ(planForStockLength(job, stock), expected.barCount);
+        for (std::size_t i = 0; i < job.bars.size(); ++i) {
+            ASSERT_EQ(job.bars[i].count, expected.bars[i].count);
+            ASSERT_EQ(job.bars[i].used, expected.bars[i].used);
+        }
+        for (std::size_t i = 0; i < job.pieces.size(); ++i) {
+            ASSERT_EQ(job.pieces[i].barNumber, expected.pieces[i].barNumber) << "piece " << i;
+            ASSERT_EQ(job.pieces[i].position, expected.pieces[i].position) << "piece " << i;
+        }
+    }
+}
+
 TEST(Placement, PieceThatFitsNoFreshBarEndsInsteadOfLooping)
 {
     AllocationJob job;
