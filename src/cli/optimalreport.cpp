@@ -270,10 +270,16 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, bool json)
 {
-    const optimal::CuttingStockResult r = solveOptimalPlan(job, candidateLengths(job));
+    const std::vector<double> lengths = candidateLengths(job);
+    optimal::CuttingStockResult r = solveOptimalPlan(job, lengths);
     if (!r.solved) {
         err << "varnholt-cli allocate: " << r.error << '\n';
         return 2;
+    }
+    if (lengths.size() == 1) {
+        // With one candidate the optimiser counts bars; the mixed report speaks of steel.
+        r.lpBound *= lengths.front();
+        r.lowerBound *= lengths.front();
     }
     applyOptimalPlan(job, r);
     job.selected = -1; // the plan belongs to no single candidate

@@ -1,7 +1,38 @@
 // The optimiser on an allocation job.
 #include "core/allocation/optimal/optimalplan.h"
 
+#include "core/allocation/planner.h"
+
+#include <algorithm>
+
 namespace varnholt {
+
+namespace {
+
+// The default plan for one stock length in the optimiser's terms (pieces as indices of job.pieces).
+std::vector<optimal::CutBar> defaultBars(const AllocationJob& job, double L, int stock)
+{
+    AllocationJob copy;
+    copy.kerf = job.kerf;
+    copy.headTrim = job.headTrim;
+    copy.tailTrim = job.tailTrim;
+    copy.pieces = job.pieces;
+    copy.pieceCount = job.pieceCount;
+    resetPlan(copy);
+    std::vector<optimal::CutBar> bars;
+    if (planForStockLength(copy, L) <= 0)
+        return bars;
+    for (const auto& slots : piecesByBar(copy)) {
+        optimal::CutBar bar { stock, L, {} };
+        for (std::size_t index : slots)
+            bar.pieces.push_back(static_cast<int>(index));
+        if (!bar.pieces.empty())
+            bars.push_back(std::move(bar));
+    }
+    return bars;
+}
+
+} // namespace
 
 optimal::CuttingStockResult solveOptimalPlan(
     const AllocationJob& job, const std::vector<double>& stockLengths, const optimal::OptimalOptions& options)
@@ -10,10 +41,34 @@ optimal::CuttingStockResult solveOptimalPlan(
     input.rules = { job.kerf, job.headTrim, job.tailTrim };
     input.stockLengths = stockLengths;
     input.pieces.reserve(job.pieces.size());
-    for (const Piece& piece : job.pieces) {
+    for (const Piece& piece : job.pieces)
         input.pieces.push_back({ piece.length, 1 });
+    optimal::CuttingStockResult result = optimal::solveCuttingStock(input, options);
+    if (!result.solved || result.provenOptimal)
+        return result;
+
+    // Cut short by the time limit: never hand back more steel than the default plan of a usable
+    // candidate would take.
+    for (std::size_t j = 0; j < stockLengths.size(); ++j) {
+        const double L = stockLengths[j];
+        double longest = 0;
+        for (const Piece& piece : job.pieces)
+            longest = std::max(longest, piece.length);
+        const double trims = (job.headTrim > 0 ? job.headTrim + job.kerf : 0)
+            + (job.tailTrim > 0 ? job.tailTrim + job.kerf : 0);
+        if (longest > L - trims)
+            continue; // not usable for the default plan
+        std::vector<optimal::CutBar> bars = defaultBars(job, L, static_cast<int>(j));
+        const double steel = static_cast<double>(bars.size()) * L;
+        if (!bars.empty() && steel < result.steelTotal) {
+            result.bars = std::move(bars);
+            result.barCount = static_cast<int>(result.bars.size());
+            result.steelTotal = steel;
+            const double objective = stockLengths.size() == 1 ? result.barCount : steel;
+            result.provenOptimal = objective <= result.lowerBound + 1e-7 * std::max(1.0, result.lowerBound);
+        }
     }
-    return optimal::solveCuttingStock(input, options);
+    return result;
 }
 
 void applyOptimalPlan(AllocationJob& job, const optimal::CuttingStockResult& result)

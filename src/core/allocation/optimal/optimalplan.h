@@ -12,7 +12,8 @@ namespace varnholt {
 
 /// Plans the job's pieces (job.pieces, with the job's kerf and trims) on the given stock lengths:
 /// with one length the fewest bars, with several the least steel. The job is not changed; the
-/// pieces of the result's bars are indices into job.pieces.
+/// pieces of the result's bars are indices into job.pieces. When the time limit cuts the search
+/// short, the plan is never worse than the default plan of any usable one of these lengths.
 optimal::CuttingStockResult solveOptimalPlan(const AllocationJob& job,
     const std::vector<double>& stockLengths, const optimal::OptimalOptions& options = {});
 

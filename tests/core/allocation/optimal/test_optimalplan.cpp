@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 
 namespace {
@@ -114,6 +115,26 @@ TEST(OptimalPlan, ReplacesAPreviousPlan)
     applyOptimalPlan(job, r);
     EXPECT_EQ(job.barCount, 1);
     expectOrdinaryPlan(job);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptimalPlan, NeverTakesMoreBarsThanTheDefaultPlanEvenWithoutTime)
+{
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<double> lengths;
+        for (int i = 0; i < 60; ++i)
+            lengths.push_back(300 + static_cast<double>(random() % 5601));
+        AllocationJob job;
+        varnholt::testing::fillJob(job, 2, 0, 0, lengths);
+        const optimal::CuttingStockResult r = solveOptimalPlan(job, { 6000 }, { 0.0 });
+        AllocationJob reference;
+        varnholt::testing::fillJob(reference, 2, 0, 0, lengths);
+        EXPECT_LE(r.barCount, planForStockLength(reference, 6000)) << "seed " << seed;
+    }
 }
 
 } // namespace
