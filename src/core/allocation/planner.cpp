@@ -11,6 +11,7 @@
 #include <future>
 #include <new>
 #include <numeric>
+#include <system_error>
 
 namespace varnholt {
 
@@ -243,11 +244,17 @@ CandidateEvaluation evaluateCandidates(AllocationJob& job)
         std::vector<std::future<std::int64_t>> searches(static_cast<std::size_t>(count));
         for (int k = 0; k < count; ++k) {
             const double L = job.candidates[static_cast<std::size_t>(k)];
-            if (usable(L)) {
-                searches[static_cast<std::size_t>(k)] = std::async(std::launch::async, [&job, L] {
-                    detail::PlanPass pass(job, L);
-                    return searchBarCount(job, L, pass);
-                });
+            if (!usable(L))
+                continue;
+            auto search = [&job, L] {
+                detail::PlanPass pass(job, L);
+                return searchBarCount(job, L, pass);
+            };
+            try {
+                searches[static_cast<std::size_t>(k)] = std::async(std::launch::async, search);
+            } catch (const std::system_error&) {
+                // No thread to be had: search here.
+                searches[static_cast<std::size_t>(k)] = std::async(std::launch::deferred, search);
             }
         }
         for (int k = 0; k < count; ++k) {
