@@ -76,10 +76,15 @@ void MainWindow::buildMenu()
     connect(help->addAction(QStringLiteral("ご案内(&I)...")), &QAction::triggered, this,
         [this] { runCommand(Command::About); });
 
-    for (const QKeySequence& keys :
-        { QKeySequence(Qt::ALT | Qt::Key_Question), QKeySequence(Qt::ALT | Qt::Key_Slash) }) {
+    // Alt+? and Alt+/ open the about box. "?" is typed with Shift on most keyboards, and some
+    // platforms report the Shift: both forms are registered, and a press matching both (which Qt
+    // then calls ambiguous) opens the box once as well.
+    const QKeySequence aboutKeys[] = { QKeySequence(Qt::ALT | Qt::Key_Question),
+        QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Question), QKeySequence(Qt::ALT | Qt::Key_Slash) };
+    for (const QKeySequence& keys : aboutKeys) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [this] { runCommand(Command::About); });
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this] { runCommand(Command::About); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/toolkit/picturepanel.h"
 #include "ui/toolkit/placement.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 
@@ -57,8 +58,14 @@ Splash::Splash(Kind kind, QWidget* owner)
 void Splash::run(Kind kind, QWidget* owner)
 {
     Splash splash(kind, owner);
-    QTimer::singleShot(std::max(0, duration(kind)), &splash, &QDialog::accept);
-    splash.exec();
+    splash.setWindowModality(Qt::ApplicationModal);
+    splash.show();
+    // Painted first; then the whole program waits for the duration.
+    splash.repaint();
+    QEventLoop wait;
+    QTimer::singleShot(std::max(0, duration(kind)), &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    splash.close();
 }
 
 } // namespace varnholt

@@ -2,6 +2,7 @@
 #include "ui/shell/toolwindows.h"
 
 #include "ui/allocation/allocationsetupwindow.h"
+#include "ui/sections/sectionwindow.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 
@@ -41,7 +42,7 @@ void runAllocationTool(QWidget* owner)
 
 void runSectionsTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("形鋼データ"));
+    runSectionCatalogue(owner);
 }
 
 void runReportTool(QWidget* owner)

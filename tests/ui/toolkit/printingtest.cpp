@@ -1,0 +1,328 @@
+// Printing: the drawing figures at printer resolution, the PDF printer's measurements, the print
+// window and its settings step, and real PDF files read back.
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/pdfsettingsdialog.h"
+#include "ui/toolkit/printtarget.h"
+#include "ui/toolkit/printwindow.h"
+#include "ui/toolkit/recordingcanvas.h"
+#include "ui/toolkit/testing/scriptedseam.h"
+#include "ui/toolkit/testing/uitesting.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace varnholt;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(PageCanvas, FiguresAt600Dpi)
+{
+    RecordingCanvas canvas(600);
+    // Across A4 in page units: 567 units = 210 mm = 4961 dots.
+    canvas.drawLineUnits(0, 0, 567, 0, 5);
+    const CanvasCall line = canvas.calls().at(0);
+    EXPECT_EQ(line.p1, QPoint(0, 0));
+    EXPECT_EQ(line.p2, QPoint(4961, 0));
+    EXPECT_EQ(line.penDots, 5);
+    EXPECT_EQ(line.colour, QColor(Qt::black));
+
+    canvas.drawLineUnits(0, 0, 10, 10, 55);
+    canvas.drawLineUnits(0, 0, 10, 10, 50);
+    EXPECT_EQ(canvas.calls().at(1).colour, QColor(Qt::white));
+    EXPECT_EQ(canvas.calls().at(1).penDots, 5);
+    EXPECT_EQ(canvas.calls().at(2).colour, QColor(Qt::red));
+
+    // Measuring draws nothing and gives whole millimetres.
+    canvas.clear();
+    const int widthMm
+        = canvas.drawTextMm(kFaceMincho, 700, 0, QStringLiteral("超音波探傷検査成績書"), 5.0, 5000, 10);
+    EXPECT_TRUE(canvas.calls().isEmpty());
+    EXPECT_GE(widthMm, 45);
+    EXPECT_LE(widthMm, 51);
+    EXPECT_EQ(canvas.drawTextMm(kFaceMincho, 700, 0, QStringLiteral("No.1"), 3.8, 5000.5, 16 / 2.7), 0);
+    ASSERT_EQ(canvas.calls().size(), 1);
+    const CanvasCall text = canvas.calls().at(0);
+    EXPECT_EQ(text.text, QStringLiteral("No.1"));
+    EXPECT_EQ(text.face, kFaceMincho);
+    EXPECT_EQ(text.heightDots, 90); // floor(3.8 × 600 / 25.4 + 0.5)
+    EXPECT_EQ(text.p1, QPoint(118122, 140));
+    EXPECT_EQ(text.font.pixelSize(), 90);
+
+    // Pictures: each figure cut to whole millimetres first.
+    canvas.clear();
+    canvas.drawBitmapUnits(218, 100, 50);
+    const CanvasCall picture = canvas.calls().at(0);
+    EXPECT_EQ(picture.p1, QPoint(874, 425)); // 37 mm, 18 mm
+    EXPECT_EQ(picture.p2 - picture.p1, QPoint(6638, 2457)); // 281 mm, 104 mm
+    canvas.drawBitmapFileUnits(QStringLiteral("/no/such/file.bmp"), 0, 0);
+    EXPECT_EQ(canvas.calls().size(), 1);
+}
+
+TEST(PageCanvas, ScreenUsesPixelsAsPageUnits)
+{
+    RecordingCanvas canvas = RecordingCanvas::screen();
+    canvas.drawLineUnits(0, 0, 567, 10, 5);
+    canvas.drawBitmapUnits(218, 100, 50);
+    canvas.drawTextMm(kFaceGothic, 400, 0, QStringLiteral("No.5"), 3.8, 10, 10);
+    EXPECT_EQ(canvas.calls().at(0).p2, QPoint(567, 10));
+    EXPECT_EQ(canvas.calls().at(0).penDots, 1);
+    EXPECT_EQ(canvas.calls().at(1).p1, QPoint(100, 50));
+    EXPECT_EQ(canvas.calls().at(1).p2, QPoint(860, 331));
+    EXPECT_EQ(canvas.calls().at(2).heightDots, 10);
+    EXPECT_EQ(canvas.calls().at(2).p1, QPoint(27, 27));
+}
+
+TEST(PageCanvas, RightAnchoredTextEndsAtItsPoint)
+{
+    RecordingCanvas canvas(600);
+    canvas.drawTextMm(kFacePGothic, 400, 0, QStringLiteral("6000"), 3, 100, 20, TextAnchor::TopRight);
+    const CanvasCall call = canvas.calls().at(0);
+    EXPECT_EQ(call.p2.x(), canvas.mmToDots(100));
+    EXPECT_LT(call.p1.x(), call.p2.x());
+}
+
+TEST(MeasurePrinter, PdfPrinterGivesThePrintableAreaInMillimetres)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.printerName = kPdfPrinterName;
+    ASSERT_EQ(measurePrinter(nullptr, target), 1);
+    EXPECT_EQ(seam.settingsWindows, 1);
+    EXPECT_EQ(target.dpi, 600);
+    EXPECT_NEAR(target.offsetX, 4.233, 0.001);
+    EXPECT_NEAR(target.offsetY, 4.233, 0.001);
+    EXPECT_NEAR(target.printableWidth, 201.533, 0.001);
+    EXPECT_NEAR(target.printableHeight, 288.533, 0.001);
+    EXPECT_EQ(target.paperName, QStringLiteral("A4"));
+    EXPECT_EQ(target.paperWidthTenths, 2100);
+    EXPECT_EQ(target.paperLengthTenths, 2970);
+    EXPECT_FALSE(target.landscape);
+}
+
+TEST(MeasurePrinter, LandscapeRequestSwapsWidthAndLength)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.printerName = kPdfPrinterName;
+    target.orientation = 2;
+    ASSERT_EQ(measurePrinter(nullptr, target), 1);
+    EXPECT_TRUE(target.landscape);
+    EXPECT_NEAR(target.printableWidth, 297 - 2 * 4.2333, 0.001);
+    EXPECT_NEAR(target.printableHeight, 210 - 2 * 4.2333, 0.001);
+    EXPECT_EQ(target.paperWidthTenths, 2100);
+}
+
+TEST(MeasurePrinter, UnreachablePrinterIsReportedAndCancelledSettingsAreReleased)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.printerName = QStringLiteral("工場2F レーザー");
+    EXPECT_EQ(measurePrinter(nullptr, target), 0);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("工場2F レーザー とアクセスできません。"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(seam.settingsWindows, 0);
+
+    target.printerName = kPdfPrinterName;
+    seam.answerPrinterSettings({ false });
+    EXPECT_EQ(measurePrinter(nullptr, target), 0);
+    EXPECT_EQ(target.settings, nullptr);
+}
+
+TEST(MeasurePrinter, SettingsMadeForAnotherPrinterAreNotReused)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.settings = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    target.settings->setPageSize(QPageSize(QPageSize::A3));
+    target.settingsFor = QStringLiteral("前のプリンター");
+    target.printerName = kPdfPrinterName;
+    ASSERT_EQ(measurePrinter(nullptr, target), 1);
+    EXPECT_EQ(target.settingsFor, kPdfPrinterName);
+    EXPECT_EQ(target.paperName, QStringLiteral("A4"));
+    EXPECT_EQ(target.dpi, 600);
+}
+
+/// Chooses an entry of the print window's printer list with the mouse.
+void choosePrinterEntry(PrintWindow& window, const QString& name)
+{
+    auto* list = control<QComboBox>(&window, PrintWindow::PrinterListId);
+    const int index = list->findText(name);
+    ASSERT_GE(index, 0);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect rect = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+TEST(PrintWindow, ListsPrintersAndEnablesOkOnlyAfterTheSettings)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.orientation = 1;
+    PrintWindow window(nullptr, target);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("印刷"));
+    EXPECT_EQ(window.size(), QSize(520, 220));
+    auto* list = control<QComboBox>(&window, PrintWindow::PrinterListId);
+    auto* ok = control<QPushButton>(&window, PrintWindow::OkId);
+    EXPECT_EQ(list->itemText(list->count() - 1), kPdfPrinterName);
+    EXPECT_EQ(list->toolTip(), QStringLiteral("登録されているプリンターです。いずれかを選択します。"));
+    EXPECT_EQ(ok->toolTip(), QStringLiteral("印刷を開始します。"));
+    EXPECT_FALSE(ok->isEnabled());
+    // Portrait printouts get no note.
+    EXPECT_EQ(findControl(&window, PrintWindow::NoteId), nullptr);
+
+    // Cancelling the settings leaves OK disabled; choosing again opens them again.
+    seam.answerPrinterSettings({ false });
+    choosePrinterEntry(window, kPdfPrinterName);
+    EXPECT_EQ(seam.settingsWindows, 1);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(controlText(&window, PrintWindow::PaperId).isEmpty());
+
+    seam.answerPrinterSettings({ true, kPdfPrinterName, QStringLiteral("/tmp/x.pdf") });
+    choosePrinterEntry(window, kPdfPrinterName);
+    EXPECT_EQ(seam.settingsWindows, 2);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(target.printerName, kPdfPrinterName);
+    EXPECT_EQ(controlText(&window, PrintWindow::OrientationId), QStringLiteral("印刷の向き  縦"));
+    EXPECT_EQ(controlText(&window, PrintWindow::PaperId), QStringLiteral("用紙サイズ  A4 (2100 x 2970)"));
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+TEST(PrintWindow, LandscapePrintoutShowsTheNote)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.orientation = 2;
+    PrintWindow window(nullptr, target);
+    window.show();
+    EXPECT_EQ(controlText(&window, PrintWindow::NoteId), QStringLiteral("A4 なら印刷の向きを横に推薦"));
+    choosePrinterEntry(window, kPdfPrinterName);
+    EXPECT_EQ(controlText(&window, PrintWindow::OrientationId), QStringLiteral("印刷の向き  横"));
+}
+
+TEST(PdfSettings, PaperAndOrientationThenTheOutputFile)
+{
+    ScriptedSeam seam;
+    QTemporaryDir dir;
+    seam.answerFile(dir.filePath(QStringLiteral("切断指示書")));
+    auto printer = makePrinterSettings(kPdfPrinterName);
+    varnholt::testing::onNextModal([](QWidget* dialog) {
+        auto* paper = control<QComboBox>(dialog, PdfSettingsDialog::PaperListId);
+        paper->setFocus();
+        QTest::keyClick(paper, Qt::Key_Up); // A4 -> A3
+        auto* landscape = control<QRadioButton>(dialog, PdfSettingsDialog::LandscapeId);
+        QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(8, landscape->height() / 2));
+        QTest::mouseClick(control<QPushButton>(dialog, PdfSettingsDialog::OkId), Qt::LeftButton);
+    });
+    ASSERT_TRUE(editPdfPrinterSettings(nullptr, *printer));
+    EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer->outputFileName(), dir.filePath(QStringLiteral("切断指示書.pdf")));
+    ASSERT_EQ(seam.fileRequests.size(), 1);
+    EXPECT_TRUE(seam.fileRequests[0].save);
+    EXPECT_EQ(seam.fileRequests[0].request.defaultSuffix, QStringLiteral("pdf"));
+
+    // Cancelled: the printer stays as it was and no file is asked for.
+    varnholt::testing::onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, PdfSettingsDialog::CancelId), Qt::LeftButton);
+    });
+    EXPECT_FALSE(editPdfPrinterSettings(nullptr, *printer));
+    EXPECT_EQ(seam.fileRequests.size(), 1);
+    EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A3);
+}
+
+TEST(PrintJob, PdfPrinterWritesARealPdf)
+{
+    ScriptedSeam seam;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.pdf"));
+    seam.answerPrinter({ true, kPdfPrinterName, file });
+    PrintTarget target;
+    target.orientation = 2;
+    ASSERT_EQ(choosePrinter(nullptr, target), 1);
+    const int pages = runPrintJob(target, QStringLiteral("切断指示書"), [](PrintTarget& t, int page) {
+        EXPECT_NE(t.dc, nullptr);
+        t.dc->drawTextMm(kFacePGothic, 700, 0, QStringLiteral("切断指示書"), 7, 50, 8);
+        t.dc->drawTextMm(kFacePGothic, 400, 0, QStringLiteral("Page - %1").arg(page), 3, 0, 0);
+        t.dc->drawLineUnits(0, 100, 500, 100, 5);
+        t.dc->drawBitmapUnits(219, 20, 150);
+        return page < 2 ? 1 : 0;
+    });
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(target.dc, nullptr);
+
+    const QString info = run(QStringLiteral("pdfinfo"), { file });
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("切断指示書"))) << info.toStdString();
+    const QString text
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), file, QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("切断指示書"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page - 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page - 2")));
+}
+
+TEST(PrintJob, PortraitA4PdfHasTheA4PageSize)
+{
+    ScriptedSeam seam;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("portrait.pdf"));
+    seam.answerPrinter({ true, kPdfPrinterName, file });
+    PrintTarget target;
+    target.orientation = 1;
+    ASSERT_EQ(choosePrinter(nullptr, target), 1);
+    runPrintJob(target, QStringLiteral("部材リスト"), [](PrintTarget& t, int) {
+        t.dc->drawTextMm(kFaceMincho, 700, 0, QStringLiteral("部材マーク"), 3, 20, 40);
+        return 0;
+    });
+    const QString info = run(QStringLiteral("pdfinfo"), { file });
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
+        << info.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), { file, QStringLiteral("-") })
+                    .contains(QStringLiteral("部材マーク")));
+}
+
+TEST(PrintJob, CancelledPrintWindowOrMissingFilePrintsNothing)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    seam.answerPrinter({ false });
+    EXPECT_EQ(choosePrinter(nullptr, target), 0);
+    EXPECT_EQ(runPrintJob(target, QStringLiteral("x"), [](PrintTarget&, int) { return 0; }), 0);
+    // The PDF printer without an output file ends the job silently.
+    target.printerName = kPdfPrinterName;
+    ASSERT_EQ(measurePrinter(nullptr, target), 1);
+    int painted = 0;
+    EXPECT_EQ(runPrintJob(target, QStringLiteral("x"), [&](PrintTarget&, int) { return ++painted, 0; }), 0);
+    EXPECT_EQ(painted, 0);
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+} // namespace
