@@ -1,22 +1,10 @@
-// A message of the allocation tool as a value: its text, caption, icon and buttons. The core only
-// returns these; the windows show them through the message seam and the batch command prints them.
+// The messages of the allocation tool are the program's message values.
 #pragma once
 
-#include <string>
+#include "core/common/message.h"
 
 namespace varnholt {
 
-enum class MessageIcon { None, Information, Warning, Error, Question };
-
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-
-struct AllocationMessage {
-    std::u16string text;
-    std::u16string caption;
-    MessageIcon icon = MessageIcon::None;
-    MessageButtons buttons = MessageButtons::Ok;
-
-    bool operator==(const AllocationMessage&) const = default;
-};
+using AllocationMessage = Message;
 
 } // namespace varnholt

@@ -5,45 +5,9 @@
 
 namespace varnholt::prompt {
 
-namespace {
-
-MessageIcon seamIcon(Icon icon)
-{
-    switch (icon) {
-    case Icon::Error:
-        return MessageIcon::Error;
-    case Icon::Warning:
-        return MessageIcon::Warning;
-    case Icon::Information:
-        return MessageIcon::Information;
-    case Icon::Question:
-        return MessageIcon::Question;
-    case Icon::None:
-        break;
-    }
-    return MessageIcon::None;
-}
-
-MessageButtons seamButtons(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::OkCancel:
-        return MessageButtons::OkCancel;
-    case Buttons::YesNo:
-        return MessageButtons::YesNo;
-    case Buttons::YesNoCancel:
-        return MessageButtons::YesNoCancel;
-    case Buttons::Ok:
-        break;
-    }
-    return MessageButtons::Ok;
-}
-
-} // namespace
-
 Answer show(QWidget* owner, const QString& text, const QString& caption, Icon icon, Buttons buttons)
 {
-    switch (ask(owner, text, caption, seamIcon(icon), seamButtons(buttons))) {
+    switch (ask(owner, text, caption, icon, buttons)) {
     case MessageAnswer::Yes:
         return Answer::Yes;
     case MessageAnswer::No:
@@ -64,6 +28,12 @@ QString chooseMemberFile(QWidget* owner, bool forSave, const QString& folder, co
     request.folder = folder;
     request.fileName = fileName;
     return forSave ? chooseSaveFile(owner, request) : chooseOpenFile(owner, request);
+}
+
+Answer show(QWidget* owner, const AllocationMessage& message)
+{
+    return show(owner, QString::fromStdU16String(message.text), QString::fromStdU16String(message.caption),
+        message.icon, message.buttons);
 }
 
 void error(QWidget* owner, const QString& text)

@@ -1,21 +1,19 @@
 // Message boxes of the allocation windows, shown through the toolkit's message seam.
 //
-// The core reports its messages as AllocationMessage values; these functions show them, and the
-// windows' own refusals and questions, without the windows having to name the seam's types.
+// The core reports its messages as values; these functions show them, and the windows' own
+// refusals and questions, answering in the few buttons the allocation windows use.
 #pragma once
+
+#include "core/allocation/allocationmessage.h"
 
 #include <QString>
 
 class QWidget;
 
-namespace varnholt {
+namespace varnholt::prompt {
 
-struct AllocationMessage;
-
-namespace prompt {
-
-enum class Icon { None, Error, Warning, Information, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+using Icon = MessageIcon;
+using Buttons = MessageButtons;
 /// The button that closed the box.
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -32,5 +30,4 @@ Answer show(QWidget* owner, const AllocationMessage& message);
 /// starting in `folder` with `fileName` proposed. The chosen path, or an empty text when cancelled.
 QString chooseMemberFile(QWidget* owner, bool forSave, const QString& folder, const QString& fileName = {});
 
-} // namespace prompt
-} // namespace varnholt
+} // namespace varnholt::prompt

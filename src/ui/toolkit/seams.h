@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/common/message.h"
+
 class QWidget;
 class QPrinter;
 
@@ -14,9 +16,6 @@ namespace varnholt {
 struct PrintTarget;
 struct DatePickRecord;
 
-enum class MessageIcon { None, Error, Warning, Information, Question };
-
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 
 /// The button that closed a message box (numbered as the Windows answers are).
 enum class MessageAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

@@ -9,8 +9,6 @@
 namespace varnholt {
 
 using ResultsMessage = ReportMessage;
-using MessageIcon = ReportIcon;
-using MessageButtons = ReportButtons;
 
 /// A refusal with caption "ERROR".
 inline ResultsMessage errorMessage(std::u16string text, MessageIcon icon = MessageIcon::Warning)
