@@ -1,6 +1,5 @@
 #include "ui/models/texttablemodel.h"
 
-#include <QSize>
 
 namespace varnholt {
 
@@ -102,8 +101,6 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
         return QString::fromStdU16String(spec.title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(spec.format));
-    if (role == Qt::SizeHintRole && spec.width > 0)
-        return QSize(spec.width, 0);
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ TEST(TextTableModel, ShowsAndChangesTheTable)
     EXPECT_EQ(table.cell(0, 0), u"B2");
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), "6000");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "長さ");
+    QTableView view;
+    view.setModel(&model);
+    EXPECT_GT(view.horizontalHeader()->sizeHint().height(), 10); // the titles are visible
     EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
         Qt::AlignRight);
 
