@@ -258,7 +258,7 @@ TEST(AllocateCli, NumbersReadBackAsTheSameDoubles)
 {
     const fs::path file
         = fs::temp_directory_path() / ("varnholt-allocate-" + std::to_string(::getpid()) + ".csv");
-    std::ofstream(file) << "A,1234.56789,7\nB,333.3,11\nC,0.1,3\n";
+    std::ofstream(file) << "A,1234.56789,7\nB,333.3,11\n\"C\"\"\\\",0.1,3\n";
     const CliRun run = allocate("'" + file.string() + "' --stock 3.3,2.1 --kerf 0.3 --json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = parseJson(run.out);
@@ -266,7 +266,7 @@ TEST(AllocateCli, NumbersReadBackAsTheSameDoubles)
     using namespace varnholt;
     AllocationJob job;
     std::vector<MemberRow> rows
-        = { { u"A", u"1234.56789", u"7" }, { u"B", u"333.3", u"11" }, { u"C", u"0.1", u"3" } };
+        = { { u"A", u"1234.56789", u"7" }, { u"B", u"333.3", u"11" }, { u"C\"\\", u"0.1", u"3" } };
     StockChoice choice;
     choice.selectKind(kFreeSettingKind);
     choice.freeText = u"3.3,2.1";
@@ -282,6 +282,9 @@ TEST(AllocateCli, NumbersReadBackAsTheSameDoubles)
         EXPECT_EQ(json["bars"][i]["used"].number(), bar->used);
         EXPECT_EQ(json["bars"][i]["room"].number(), bar->room());
         EXPECT_EQ(json["bars"][i]["length"].number(), bar->length);
+        const auto slots = piecesByBar(job);
+        for (std::size_t j = 0; j < slots[i].size(); ++j)
+            EXPECT_EQ(json["bars"][i]["pieces"][j]["mark"].text(), toUtf8(job.pieces[slots[i][j]].mark));
     }
     fs::remove(file);
 }
