@@ -1,6 +1,8 @@
 // Column generation with rounding and diving.
 #include "core/allocation/optimal/patternsearch.h"
 
+#include "core/allocation/optimal/patterninteger.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -122,11 +124,14 @@ SearchOutcome PatternSearch::run()
         m_master = std::make_unique<PatternMaster>(static_cast<int>(types), costs);
         seedColumns(demand);
         generateColumns(demand, true, std::numeric_limits<int>::max());
-        if (!closed() && !timeUp()) {
-            roundAndRepair(demand, {});
+        if (!closed()) {
+            roundAndRepair(demand, {}); // also when the time is up: the LP in hand rounds cheaply
         }
         if (!closed() && !timeUp()) {
             dive();
+        }
+        if (!closed() && !timeUp()) {
+            solveInteger();
         }
     }
 
@@ -377,6 +382,38 @@ void PatternSearch::dive()
             }
         }
     }
+}
+
+void PatternSearch::solveInteger()
+{
+    std::vector<double> costs;
+    for (double c : m_model.cost) {
+        costs.push_back(c / m_scale);
+    }
+    // Only plans that beat the one in hand are of interest: with one stock length one bar fewer.
+    const double improvement = m_model.cost.size() == 1 ? 1.0 - 1e-6 : 1e-6;
+    const double cutoff = m_bestCost / m_scale - improvement;
+    const double seconds = std::chrono::duration<double>(m_deadline - Clock::now()).count();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    const std::vector<int> copies = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds);
+    if (copies.empty()) {
+        return;
+    }
+    std::vector<int> residual = m_model.demand;
+    ModelPlan plan;
+    for (std::size_t c = 0; c < copies.size(); ++c) {
+        for (int k = 0; k < copies[c]; ++k) {
+            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
+            if (!bar.types.empty()) {
+                plan.push_back(std::move(bar));
+            }
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    offer(std::move(plan));
 }
 
 } // namespace varnholt::optimal

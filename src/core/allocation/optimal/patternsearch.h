@@ -44,6 +44,8 @@ private:
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
     void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
     void dive();
+    /// CBC on the patterns generated so far, for the time that is left.
+    void solveInteger();
     /// Plans the remainder bar by bar, each filled by a knapsack as full as the pieces allow; empty
     /// when the remainder is too large or the time ran out.
     ModelPlan fillByKnapsack(std::vector<int> residual, double heuristicCost);
