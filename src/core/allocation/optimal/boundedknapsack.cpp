@@ -47,16 +47,26 @@ __attribute__((target("avx2"))) std::uint64_t relaxAvx2(
     return mask | relaxPlain(f, w, lo, c, v);
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+bool hasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
 #endif
 
 void relax(double* f, std::uint64_t* bits, std::size_t w, std::size_t size, double v)
 {
+#if defined(__GNUC__) && defined(__x86_64__)
+    const bool wide = hasAvx2() && w > 3;
+#endif
     for (std::size_t word = (size - 1) >> 6; word + 1 > 0 && word * 64 + 63 >= w; --word) {
         const std::size_t lo = std::max(w, word * 64);
         const std::size_t hi = std::min(size, word * 64 + 64);
 #if defined(__GNUC__) && defined(__x86_64__)
-        if (hasAvx2 && w > 3) {
+        if (wide) {
             bits[word] = relaxAvx2(f, w, lo, hi, v);
             continue;
         }
