@@ -39,12 +39,15 @@ bool UtPairReader::next(UtPair& pair)
             m_ended = true;
             break;
         }
-        if (header->byteCount > kUtHeaderMaxBytes || value->byteCount > kUtValueMaxBytes || fields < 4)
+        if (header->byteCount > kUtHeaderMaxBytes || value->byteCount > kUtValueMaxBytes)
             continue;
-        if (page == -1) {
+        // Page -1 ends the file even when the header names no kind or index.
+        if (fields >= 2 && page == -1) {
             m_ended = true;
             break;
         }
+        if (fields < 4)
+            continue;
         pair.page = page;
         pair.kind = kind;
         pair.index = index;

@@ -75,6 +75,8 @@ TEST(UtPairs, StopsAndSkips)
     };
     const std::vector<Case> cases = {
         { "page -1 ends reading", good + pairBytes(u"Page -1 0 0", u"") + after, { u"A" } },
+        { "page -1 without kind and index ends reading", good + pairBytes(u"Page -1", u"") + after,
+            { u"A" } },
         { "empty header ends reading", good + pairBytes(u"", u"") + after, { u"A" } },
         { "blank header ends reading", good + pairBytes(u"   ", u"z") + after, { u"A" } },
         { "header without numbers is skipped", good + pairBytes(u"Page", u"z") + after, { u"A", u"B" } },
