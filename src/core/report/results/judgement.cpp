@@ -368,7 +368,8 @@ std::optional<ResultsMessage> checkSplitFits(const ResultsData& data, const Resu
         fits = rowEmpty(frame[r]);
     if (fits)
         return std::nullopt;
-    const int toFree = std::max(extra, kResultsRows - at.row);
+    // Freeing the last `extra` rows makes room: N's own row, when it is among them, moves up too.
+    const int toFree = extra;
     return errorMessage(
         formatString(u"［ 8.結果一覧表 ］ %dページ%sに判定結果の %d 行を挿入できません。\r\nこ"
                      u"の枠の最後の %d 行を空けてから判定してください。",

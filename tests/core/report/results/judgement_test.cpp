@@ -363,8 +363,18 @@ const RuleCase kRuleCases[] = {
             // Three ranges from row 37: rows 39 and 40 would be pushed out.
             ResultsData full = judgedReportFixture(1, 16, { { 0, 12 }, { 400, 12 }, { 800, 12 } }, 36);
             setResultsRow(full, 0, 0, 39, u"C40");
-            ASSERT_TRUE(judgeDataNo(full, 1));
+            const auto pushedOut = judgeDataNo(full, 1);
+            ASSERT_TRUE(pushedOut);
+            EXPECT_TRUE(pushedOut->text.ends_with(u"この枠の最後の 2 行を空けてから判定してください。"));
             EXPECT_EQ(full.resultsPages[0].frames[0][36][kDataNoColumn].str(), u"1");
+            // High in the frame, only the rows that would be pushed out need freeing.
+            ResultsData high = judgedReportFixture(1, 16, { { 0, 12 }, { 400, 12 }, { 800, 12 } }, 5);
+            setResultsRow(high, 0, 0, 39, u"C40");
+            const auto highRefusal = judgeDataNo(high, 1);
+            ASSERT_TRUE(highRefusal);
+            EXPECT_EQ(highRefusal->text,
+                u"［ 8.結果一覧表 ］ 1ページ左枠に判定結果の 2 行を挿入できません。\r\nこの枠の最後の 2 "
+                u"行を空けてから判定してください。");
             full.resultsPages[0].frames[0][39] = ResultsRow {};
             setResultsRow(full, 0, 0, 37, u"C38");
             ASSERT_FALSE(judgeDataNo(full, 1));
