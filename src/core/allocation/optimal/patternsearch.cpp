@@ -105,7 +105,13 @@ SearchOutcome PatternSearch::run()
     }
 
     offer(heuristicPlan(m_model, demand, m_usable));
-    m_costs = std::make_unique<AchievableCosts>(m_model.cost, m_bestCost + 1.0);
+    std::vector<double> usableCosts;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        if (m_usable[j]) {
+            usableCosts.push_back(m_model.cost[j]);
+        }
+    }
+    m_costs = std::make_unique<AchievableCosts>(usableCosts, m_bestCost + 1.0);
 
     // The material bound: all pieces laid end to end on the most efficient stock length.
     double totalWeight = 0.0;
