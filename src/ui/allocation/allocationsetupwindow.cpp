@@ -109,6 +109,11 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
 
 AllocationSetupWindow::~AllocationSetupWindow()
 {
+    // The model reads m_list, which is gone before the base class hides the view: the view lets go
+    // of it here, while the list still exists.
+    m_listView->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
     releaseControlFonts(this);
 }
 
