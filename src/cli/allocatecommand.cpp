@@ -35,7 +35,7 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
     if (!parseAllocateOptions(args, options, err))
         return 1;
     if (options.help) {
-        out << kAllocateUsage << kOptimalUsage;
+        out << kAllocateUsage << kOptimalUsage << kPdfUsage;
         return 0;
     }
     try {

@@ -10,6 +10,10 @@
 
 namespace varnholt::cli {
 
+const char* const kPdfUsage
+    = "  --pdf FILE     also write the cutting instructions of the planned candidate to FILE\n"
+      "                 (PDF, A4 landscape)\n";
+
 std::optional<std::string> takePdfOption(Arguments& args)
 {
     const auto at = std::find(args.begin(), args.end(), "--pdf");

@@ -14,6 +14,9 @@ struct AllocationJob;
 
 namespace varnholt::cli {
 
+/// The line of the allocate command's usage text that describes --pdf.
+extern const char* const kPdfUsage;
+
 /// Removes "--pdf FILE" from `args`; the file when it was given. An option without a file leaves
 /// an empty text, which the writers refuse.
 std::optional<std::string> takePdfOption(Arguments& args);

@@ -115,4 +115,8 @@ TEST_F(MembersCli, AllocateWritesTheCuttingInstructionsOfTheChosenPlan)
     std::string info;
     run("pdfinfo '" + pdf.string() + "'", &info);
     EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+
+    std::string usage;
+    ASSERT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " allocate --help", &usage), 0) << usage;
+    EXPECT_NE(usage.find("--pdf FILE"), std::string::npos) << usage;
 }
