@@ -8,6 +8,9 @@
 #include "ui/toolkit/seams.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #if defined(__GLIBC__) && (defined(__i386__) || defined(__x86_64__))
 #include <fpu_control.h>
@@ -70,6 +73,12 @@ int runToolbox(QApplication& app)
 {
     resetHeapBalance();
     setFullFloatingPointPrecision();
+    // A Japanese program: Qt's own dialogs in Japanese where the translations are installed.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
     if (!checkSystemFonts())
         return 0;
     int code = 0;

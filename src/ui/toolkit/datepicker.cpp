@@ -37,6 +37,8 @@ DatePicker::DatePicker(QWidget* owner, DatePickRecord& record)
 {
     createControls(this, kControls, OkId);
     m_calendar = control<QCalendarWidget>(this, CalendarId);
+    m_calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    m_calendar->setFirstDayOfWeek(Qt::Sunday);
     m_calendar->setSelectedDate(QDate::currentDate());
     // The title area of the calendar in grey.
     m_calendar->setStyleSheet(

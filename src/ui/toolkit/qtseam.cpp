@@ -67,6 +67,12 @@ MessageAnswer ask(
     return uiSeam().ask(owner, text, caption, icon, buttons);
 }
 
+MessageAnswer ask(QWidget* owner, const Message& message)
+{
+    return uiSeam().ask(owner, QString::fromStdU16String(message.text),
+        QString::fromStdU16String(message.caption), message.icon, message.buttons);
+}
+
 QString chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
 {
     return uiSeam().chooseOpenFile(owner, request);

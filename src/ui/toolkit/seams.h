@@ -4,9 +4,9 @@
 // every request (text, caption, icon, buttons, ...) and returns scripted answers, so they never block.
 #pragma once
 
-#include <QString>
-
 #include "core/common/message.h"
+
+#include <QString>
 
 class QWidget;
 class QPrinter;
@@ -15,7 +15,6 @@ namespace varnholt {
 
 struct PrintTarget;
 struct DatePickRecord;
-
 
 /// The button that closed a message box (numbered as the Windows answers are).
 enum class MessageAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -60,6 +59,8 @@ UiSeam* setUiSeam(UiSeam* seam);
 /// Shortcuts to the seam in use.
 MessageAnswer ask(QWidget* owner, const QString& text, const QString& caption,
     MessageIcon icon = MessageIcon::None, MessageButtons buttons = MessageButtons::Ok);
+/// A message built by the core.
+MessageAnswer ask(QWidget* owner, const Message& message);
 QString chooseOpenFile(QWidget* owner, const FileDialogRequest& request);
 QString chooseSaveFile(QWidget* owner, const FileDialogRequest& request);
 

@@ -5,6 +5,7 @@
 #include "ui/toolkit/pdfsettingsdialog.h"
 #include "ui/toolkit/printtarget.h"
 #include "ui/toolkit/printwindow.h"
+#include "ui/toolkit/qtseam.h"
 #include "ui/toolkit/recordingcanvas.h"
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/testing/uitesting.h"
@@ -305,8 +306,8 @@ TEST(PrintJob, PortraitA4PdfHasTheA4PageSize)
     EXPECT_TRUE(info.contains(
         QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << info.toStdString();
-    EXPECT_TRUE(run(QStringLiteral("pdftotext"), { file, QStringLiteral("-") })
-                    .contains(QStringLiteral("部材マーク")));
+    const QString text = run(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+    EXPECT_TRUE(text.contains(QStringLiteral("部材マーク"))) << text.toStdString();
 }
 
 TEST(PrintJob, CancelledPrintWindowOrMissingFilePrintsNothing)
@@ -323,6 +324,61 @@ TEST(PrintJob, CancelledPrintWindowOrMissingFilePrintsNothing)
     EXPECT_EQ(runPrintJob(target, QStringLiteral("x"), [&](PrintTarget&, int) { return ++painted, 0; }), 0);
     EXPECT_EQ(painted, 0);
     EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+/// The program's own dialogs, with only the file dialog answered.
+class RealDialogsSeam : public QtSeam {
+public:
+    explicit RealDialogsSeam(QString file)
+        : m_file(std::move(file))
+        , m_previous(setUiSeam(this))
+    {
+    }
+    ~RealDialogsSeam() override { setUiSeam(m_previous); }
+    QString chooseSaveFile(QWidget*, const FileDialogRequest& request) override
+    {
+        requests.append(request);
+        return m_file;
+    }
+    QList<FileDialogRequest> requests;
+
+private:
+    QString m_file;
+    UiSeam* m_previous;
+};
+
+TEST(PrintJob, TestPageThroughThePrintWindowAndThePdfSettings)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("テストページ.pdf"));
+    RealDialogsSeam seam(file);
+    PrintTarget target;
+    target.orientation = 1;
+    bool settingsSeen = false;
+    varnholt::testing::onNextModal([&](QWidget* w) {
+        auto* window = qobject_cast<PrintWindow*>(w);
+        ASSERT_NE(window, nullptr);
+        // The settings window opens while the printer is chosen: answer it, then press OK.
+        varnholt::testing::onNextModal([&](QWidget* settings) {
+            settingsSeen = qobject_cast<PdfSettingsDialog*>(settings) != nullptr;
+            QTest::mouseClick(control<QPushButton>(settings, PdfSettingsDialog::OkId), Qt::LeftButton);
+        });
+        choosePrinterEntry(*window, kPdfPrinterName);
+        QTest::mouseClick(control<QPushButton>(window, PrintWindow::OkId), Qt::LeftButton);
+    });
+    ASSERT_EQ(choosePrinter(nullptr, target), 1);
+    EXPECT_TRUE(settingsSeen);
+    ASSERT_EQ(seam.requests.size(), 1);
+    EXPECT_EQ(seam.requests[0].title, QStringLiteral("PDF ファイルの保存先"));
+    EXPECT_NEAR(target.printableWidth, 201.533, 0.001);
+    runPrintJob(target, QStringLiteral("テストページ"), [](PrintTarget& t, int) {
+        t.dc->drawTextMm(kFaceGothic, 400, 0, QStringLiteral("テストページ　鋼材 SS400"), 4, 20, 20);
+        return 0;
+    });
+    const QString text = run(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+    // pdftotext breaks the line at the wide ideographic space.
+    EXPECT_TRUE(text.contains(QStringLiteral("テストページ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("鋼材 SS400"))) << text.toStdString();
 }
 
 } // namespace
