@@ -1,6 +1,7 @@
 // The catalogue window driven with real key and mouse events: layout by kind, the figures it
 // shows, the length rules, and both opening modes.
 
+#include "core/common/heapbalance.h"
 #include "sectionuitest.h"
 #include "ui/sections/sectionwindow.h"
 #include "ui/sections/sectionwindowcontrols.h"
@@ -257,13 +258,16 @@ TEST_F(CatalogueTest, EscapeAndEnterDoNotClose)
 TEST(CatalogueModal, RunsModallyUntilTheCloseBox)
 {
     ScriptedSeam seam;
+    const long balance = heapBalance();
     bool sawModal = false;
     varnholt::testing::onNextModal([&](QWidget* modal) {
         sawModal = modal->windowTitle() == QStringLiteral("形鋼データ") && modal->isModal();
+        EXPECT_EQ(heapBalance(), balance + 1); // the window's SectionItem
         QTest::keyClick(modal, Qt::Key_Escape);
         EXPECT_TRUE(modal->isVisible());
         modal->close();
     });
     runSectionCatalogue(nullptr);
     EXPECT_TRUE(sawModal);
+    EXPECT_EQ(heapBalance(), balance);
 }
