@@ -28,10 +28,13 @@ int readQuantity(std::u16string_view text)
 
 void showSectionProperties(SectionItem& item, SectionFields& fields, const SectionProperties& p)
 {
-    item.area = p.area;
-    item.perimeter = p.perimeter;
     fields.area = formatString(u"%.3lf", p.area);
     fields.perimeter = formatString(u"%.1lf", p.perimeter);
+    // The item carries the shown precision, as if read back from the fields.
+    item.area = p.area;
+    item.perimeter = p.perimeter;
+    readNumber(fields.area, item.area);
+    readNumber(fields.perimeter, item.perimeter);
 }
 
 void recomputeSection(SectionItem& item, SectionFields& f)

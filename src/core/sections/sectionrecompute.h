@@ -39,7 +39,7 @@ struct PlateFields {
     std::u16string paintArea;
 };
 
-/// Stores area and perimeter in the item and writes them to the fields ("%.3lf", "%.1lf").
+/// Writes area and perimeter to the fields ("%.3lf", "%.1lf") and stores the shown values in the item.
 void showSectionProperties(SectionItem& item, SectionFields& fields, const SectionProperties& p);
 
 /// Unit mass, single and total weight and paint area of a linear section. Stops quietly at an

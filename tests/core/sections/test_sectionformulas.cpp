@@ -108,6 +108,8 @@ TEST(SectionRecompute, WeightAndPaintChainUsesShownAreaAndPerimeter)
     showSectionProperties(item, f, sectionProperties(0, *sizeRow(0, 0)));
     EXPECT_EQ(f.area, u"1.127");
     EXPECT_EQ(f.perimeter, u"76.6");
+    EXPECT_DOUBLE_EQ(item.area, 1.127);
+    EXPECT_DOUBLE_EQ(item.perimeter, 76.6);
     recomputeSection(item, f);
     EXPECT_EQ(f.unitMass, u"0.885");
     EXPECT_EQ(f.singleWeight, u"5.3");
