@@ -476,10 +476,14 @@ void SectionWindow::fillFromRow(const QStringList& row)
     if (plateRow && isPlate()) {
         double thickness = 0;
         if (scanText(row.at(StockColumn::ThicknessMm).toStdU16String(), u"%lf", &thickness) == 1) {
-            const QString text = q(trimmedNumber(thickness));
-            const int entry = combo(ThicknessList)->findText(text, Qt::MatchExactly);
+            // The lists write whole millimetres without decimals ("4") but also keep "1.0",
+            // "3.0", "4.0" and "5.0": the trimmed text first, then the one-decimal text.
+            QComboBox* thicknesses = combo(ThicknessList);
+            int entry = thicknesses->findText(q(trimmedNumber(thickness)), Qt::MatchExactly);
+            if (entry < 0)
+                entry = thicknesses->findText(q(formatString(u"%.1lf", thickness)), Qt::MatchExactly);
             if (entry >= 0)
-                combo(ThicknessList)->setCurrentIndex(entry);
+                thicknesses->setCurrentIndex(entry);
         }
         // A free plate size comes back into its V and H fields.
         double v = 0, h = 0;

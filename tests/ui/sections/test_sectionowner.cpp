@@ -170,6 +170,19 @@ TEST_F(OwnerTest, PlateRowsSelectTheirThickness)
     EXPECT_EQ(text(SectionId::PlateV), QStringLiteral("1000"));
     EXPECT_EQ(text(SectionId::PlateH), QStringLiteral("2000"));
     EXPECT_EQ(text(SectionId::SingleWeight), QStringLiteral("74.0")); // 2 m2 x (4.5 x 7.85 + 1.67)
+
+    // Thickness lists that keep a ".0" entry still find it.
+    for (const char* thickness : { "3.0", "5.0" }) {
+        owner.setRow(QStringLiteral("縞鋼板"), QStringLiteral("914 x 1829"), QString::fromUtf8(thickness),
+            QString(), QStringLiteral("0 8 1 7.850000 [縞鋼板] <914 x 1829  (3x6)>"));
+        catalogue->sectionData(&owner.window);
+        EXPECT_EQ(list(SectionId::ThicknessList)->currentText(), QString::fromUtf8(thickness));
+    }
+    owner.setRow(QStringLiteral("鋼板"), QStringLiteral("914 x 1829"), QStringLiteral("1.0"), QString(),
+        QStringLiteral("0 7 1 7.850000 [鋼板] <1219 x 2438  (4x8)>"));
+    catalogue->sectionData(&owner.window);
+    EXPECT_EQ(list(SectionId::SizeList)->currentText(), QStringLiteral("1219 x 2438  (4x8)"));
+    EXPECT_EQ(list(SectionId::ThicknessList)->currentText(), QStringLiteral("1.0"));
 }
 
 TEST_F(OwnerTest, IncompleteItemsAreRefused)
