@@ -169,6 +169,12 @@ ConversionWindow::~ConversionWindow()
     releaseControlFonts(this);
 }
 
+void runConversion(QWidget* catalogue, SectionItem& item)
+{
+    ConversionWindow window(catalogue, item);
+    window.exec();
+}
+
 QTableView* ConversionWindow::setUpList(
     int id, TextTable& table, std::unique_ptr<TextTableModel>& model, const char* header)
 {

@@ -55,4 +55,8 @@ private:
     std::unique_ptr<TextTableModel> m_output;
 };
 
+/// Opens the length variant or, for kind code 7 or 8, the size variant modally over `catalogue`
+/// and returns when the user has closed it.
+void runConversion(QWidget* catalogue, SectionItem& item);
+
 } // namespace varnholt

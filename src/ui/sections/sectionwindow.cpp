@@ -289,8 +289,7 @@ void SectionWindow::runConversion()
     m_item->includeSides = sides && sides->isChecked() ? 1 : 0;
     --m_quiet;
 
-    ConversionWindow conversion(this, *m_item);
-    conversion.exec();
+    varnholt::runConversion(this, *m_item);
 
     ++m_quiet;
     if (isPlate()) {
