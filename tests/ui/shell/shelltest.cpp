@@ -1,4 +1,5 @@
 // The application shell: main window, backdrop cycle, tools, about box, splash and exit report.
+#include "core/common/heapbalance.h"
 #include "ui/shell/aboutbox.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/splash.h"
@@ -237,6 +238,35 @@ TEST_F(Shell, PlaceholderToolOpensModallyWithTheToolTitle)
     });
     runToolWindow(Command::Report, nullptr);
     EXPECT_EQ(title, QStringLiteral("超音波探傷検査"));
+}
+
+struct LeakedRecord : HeapCounted<LeakedRecord> { };
+
+TEST_F(Shell, ToolboxRunsUntilTheMainWindowClosesAndReportsRecordsLeft)
+{
+    ScriptedSeam seam;
+    std::unique_ptr<LeakedRecord> leaked;
+    QTimer poll;
+    bool closed = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<MainWindow*>(w);
+            if (!closed && window && window->isVisible()) {
+                closed = true;
+                // A record created after start-up and still alive at exit.
+                leaked = std::make_unique<LeakedRecord>();
+                window->close();
+            }
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(runToolbox(*qApp), 0);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("開放漏れ 1"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    leaked.reset();
+    EXPECT_EQ(heapBalance(), 0);
 }
 
 } // namespace
