@@ -1,8 +1,8 @@
 // The date picker, file listings and the clipboard reader.
-#include "ui/toolkit/datepicker.h"
-
 #include "core/records/texttable.h"
+#include "ui/models/texttablemodel.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/datepicker.h"
 #include "ui/toolkit/filelisting.h"
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/windowops.h"
@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,6 +104,21 @@ TEST(ListFiles, ListViewRowsWithDatesAndComboEntriesWithParentheses)
 
     EXPECT_EQ(listFiles(certificates.filePath(QStringLiteral("*.none")), &combo), 0);
     EXPECT_EQ(combo.count(), 0);
+}
+
+TEST(ListFiles, FillsTheTableBehindAListViewControl)
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(QStringLiteral("標準.Tem0")), QDateTime(QDate(2025, 1, 9), QTime(8, 0)));
+    QWidget window;
+    auto* view = qobject_cast<QTableView*>(
+        createControl(&window, { 0, "SysListView32", {}, 0, 0, 0, 300, 200, 3001, 2 }));
+    TextTable table(2);
+    view->setModel(new TextTableModel(table, false, view));
+    EXPECT_EQ(listFiles(dir.filePath(QStringLiteral("*.Tem0")), view, kListFilesListView, 1), 1);
+    EXPECT_EQ(view->model()->rowCount(), 1);
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QStringLiteral("標準"));
+    EXPECT_EQ(view->model()->index(0, 1).data().toString(), QStringLiteral("2025/01/09"));
 }
 
 TEST(Clipboard, ReadsSpreadsheetTextOrSaysItCannot)
