@@ -78,10 +78,20 @@ void drawPageLayout(PageCanvas& canvas, const PageLayout& page)
 
 MeasureTextMm measureOn(PageCanvas& canvas)
 {
+    // The canvas measures in whole millimetres; texts placed one after another need better, or each
+    // runs up to a millimetre into the blank after the one before. A width grows with the font's
+    // size in dots, so the text is measured a hundred times as tall and scaled back by the ratio
+    // of the two sizes.
+    constexpr double kMagnification = 100.0;
     return [&canvas](PrintFont font, std::u16string_view text) {
         const PrintFontSpec spec = printFontSpec(font);
-        return static_cast<double>(canvas.drawTextMm(kFacePGothic, spec.weight, 0,
-            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), spec.heightMm, 5000, 0));
+        const double tallMm = spec.heightMm * kMagnification;
+        const int tallDots = canvas.mmToDots(tallMm);
+        if (tallDots <= 0)
+            return 0.0;
+        const int tallWidth = canvas.drawTextMm(kFacePGothic, spec.weight, 0,
+            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), tallMm, 5000, 0);
+        return tallWidth * static_cast<double>(canvas.mmToDots(spec.heightMm)) / tallDots;
     };
 }
 

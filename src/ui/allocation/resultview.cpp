@@ -48,10 +48,10 @@ constexpr int kCanvasTop = 250;
 constexpr int kRowsBottomWithoutShift = kCanvasTop - 5;
 
 const ControlSpec kConditionControls[] = {
-    { 0, cls::Button, QStringLiteral("配置条件"), GroupBox, 12, 6, 496, 240, kIdConditions, 4 },
+    { 0, cls::Button, QStringLiteral("配置条件"), GroupBox, 12, 6, 446, 240, kIdConditions, 4 },
     { 0, cls::Static, QStringLiteral("定尺サイズ(m)"), VCentre | NoWrap, 28, 34, 100, 24, 3001, 2 },
-    { 0, cls::Edit, QString(), ReadOnly, 130, 34, 290, 24, kIdCandidates, 2 },
-    { 0, cls::Static, QStringLiteral("から選択"), VCentre | NoWrap, 426, 34, 70, 24, 3002, 2 },
+    { 0, cls::Edit, QString(), ReadOnly, 130, 34, 240, 24, kIdCandidates, 2 },
+    { 0, cls::Static, QStringLiteral("から選択"), VCentre | NoWrap, 376, 34, 70, 24, 3002, 2 },
     { 0, cls::Static, QStringLiteral("先頭切捨て"), VCentre | NoWrap, 28, 64, 100, 24, 3003, 2 },
     { 0, cls::Edit, QString(), ReadOnly | Right, 130, 64, 80, 24, kIdHeadTrim, 2 },
     { 0, cls::Static, QStringLiteral("切り代"), VCentre | NoWrap, 28, 92, 100, 24, 3004, 2 },
@@ -60,9 +60,9 @@ const ControlSpec kConditionControls[] = {
     { 0, cls::Edit, QString(), ReadOnly | Right, 130, 120, 80, 24, kIdTailTrim, 2 },
     { 0, cls::Static, QStringLiteral("部材長"), VCentre | NoWrap, 28, 150, 100, 24, 3006, 2 },
     { 0, cls::ComboBox, QString(), DropDownList, 130, 150, 290, 300, kIdPieces, 10 },
-    { 0, cls::Static, QString(), VCentre | NoWrap, 28, 180, 460, 22, kIdPieceTotal, 2 },
+    { 0, cls::Static, QString(), VCentre | NoWrap, 28, 180, 416, 22, kIdPieceTotal, 2 },
     { 0, cls::Button, QStringLiteral("◀  戻る。（再設定）"), PushButton, 28, 208, 190, 30, kIdBack, 2 },
-    { 0, cls::Button, QStringLiteral("実行..."), PushButton, 300, 208, 190, 30, kIdSimulate, 3 },
+    { 0, cls::Button, QStringLiteral("実行..."), PushButton, 250, 208, 190, 30, kIdSimulate, 3 },
 };
 
 const ControlSpec kPlanControls[] = {

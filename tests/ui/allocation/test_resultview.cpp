@@ -96,6 +96,14 @@ TEST(ResultView, UnusableCandidateCannotBeChosenAndOthersCan)
     EXPECT_EQ(job.barCount, 2);
     QTest::mouseClick(unusable, Qt::LeftButton);
     EXPECT_EQ(job.selected, 0);
+
+    // The conditions part keeps left of the candidate rows and of the hint above them; every
+    // condition lies inside its group box.
+    const QRect conditions = findControl(&view, 3000)->geometry();
+    EXPECT_LT(conditions.right(), findControl(&view, 3007)->x());
+    EXPECT_LT(conditions.right(), view.candidateRow(0)->x());
+    for (int id : { 3001, 3008, 3002, 3003, 3009, 3004, 3010, 3005, 3011, 3006, 3012, 3013, 4, 3015 })
+        EXPECT_TRUE(conditions.contains(findControl(&view, id)->geometry())) << id;
 }
 
 TEST(ResultView, WheelScrollsOneBarPerNotch)
