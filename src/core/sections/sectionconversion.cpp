@@ -2,6 +2,7 @@
 
 #include "core/sections/sectionconversion.h"
 
+#include "core/sections/sectionformulas.h"
 #include "core/text/textops.h"
 
 namespace varnholt {
@@ -107,7 +108,8 @@ std::vector<std::u16string> convertPlateSizes(SectionItem& item, const std::vect
         double v = 0, h = 0;
         if (item.density > 0 && item.thickness > 0 && readValue(vertical[i], v)
             && readValue(horizontal[i], h)) {
-            item.unitMass = item.thickness * item.density;
+            // The same unit mass as the catalogue shows: a checkered plate carries its pattern.
+            item.unitMass = item.thickness * item.density + (item.kindCode == 8 ? kCheckeredPatternMass : 0);
             item.plateV = metres ? v : v / 1000;
             item.plateH = metres ? h : h / 1000;
             const double a = item.plateV * item.plateH;

@@ -49,7 +49,8 @@ std::vector<std::u16string> convertLengths(
 
 enum class PlateOutput { SingleWeight = 0, PaintArea = 1, AreaOfSize = 2 };
 
-/// One output text per plate size (縦 V and 横 H, mm or m): "%.1lf" single weight, "%.3lf" paint
+/// One output text per plate size (縦 V and 横 H, mm or m): "%.1lf" single weight (the unit mass
+/// as the catalogue shows it, with the pattern of a checkered plate, kind code 8), "%.3lf" paint
 /// area (both faces, plus the four edges with `includeSides`) or "%lf" of V x H in m2. The two
 /// lists must have the same count (the caller reports a mismatch). Rows that compute no value stay
 /// empty.

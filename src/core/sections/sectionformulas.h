@@ -9,6 +9,8 @@
 namespace varnholt {
 
 inline constexpr double kPi = 3.141592653589793;
+/// Mass of the raised pattern of a checkered plate (縞鋼板), kg/m2, on top of thickness x density.
+inline constexpr double kCheckeredPatternMass = 1.67;
 
 struct SectionProperties {
     double area = 0; ///< cm2

@@ -84,7 +84,7 @@ void recomputePlate(SectionItem& item, int kind, int sizeIndex, PlateFields& f)
         return;
     item.unitMass = item.thickness * item.density;
     if (k->family == FormulaFamily::CheckeredPlate)
-        item.unitMass += 1.67;
+        item.unitMass += kCheckeredPatternMass;
     f.unitMass = formatString(u"%.3lf", item.unitMass);
 
     if (const std::optional<SizeRow> row = sizeRow(kind, sizeIndex)) {

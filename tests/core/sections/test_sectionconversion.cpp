@@ -130,6 +130,27 @@ TEST(PlateConversion, WeightsPaintAndArea)
         convertPlateSizes(item, { u"914" }, { u"1829" }, false, PlateOutput::SingleWeight), (Rows { u"" }));
 }
 
+TEST(PlateConversion, CheckeredPlateWeighsAsInTheCatalogue)
+{
+    // 914 x 1829 at 2.3 mm and 7.85: 鋼板 18.055 kg/m2, 縞鋼板 with its pattern 19.725 kg/m2.
+    const struct {
+        int kindCode;
+        const char16_t* weight;
+    } cases[] = { { 7, u"30.2" }, { 8, u"33.0" } };
+    for (const auto& c : cases) {
+        SectionItem item;
+        item.kindCode = c.kindCode;
+        item.density = 7.85;
+        item.thickness = 2.3;
+        EXPECT_EQ(convertPlateSizes(item, { u"914" }, { u"1829" }, false, PlateOutput::SingleWeight),
+            (Rows { c.weight }))
+            << c.kindCode;
+        EXPECT_EQ(convertPlateSizes(item, { u"914" }, { u"1829" }, false, PlateOutput::PaintArea),
+            (Rows { u"3.343" }))
+            << c.kindCode;
+    }
+}
+
 TEST(ConversionTexts, HeadersAndMessage)
 {
     EXPECT_EQ(lengthOutputHeader(LengthOutput::SingleWeight), u"単品重量");
