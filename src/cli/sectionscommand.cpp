@@ -3,6 +3,7 @@
 //
 //   varnholt-cli sections [--kind NAME] [--density D] [--json|--csv]
 #include "cli/commands.h"
+#include "cli/jsonwriter.h"
 #include "core/sections/sectionformulas.h"
 #include "core/sections/sectiontables.h"
 #include "core/text/textops.h"
@@ -75,39 +76,6 @@ std::vector<RowFigures> figuresOfKind(int kind, double density)
     return rows;
 }
 
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(c));
-                out += buffer;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
 std::string csvField(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
@@ -129,17 +97,17 @@ void writeJson(const std::vector<int>& kindList, double density, std::ostream& o
         const SectionKind& k = *sectionKind(kind);
         out << (firstKind ? "\n" : ",\n");
         firstKind = false;
-        out << "  {\"kind\": " << jsonString(toUtf8(k.kindName)) << ", \"code\": " << k.kindCode
+        out << "  {\"kind\": " << JsonWriter::quote(toUtf8(k.kindName)) << ", \"code\": " << k.kindCode
             << ", \"rows\": [";
         bool firstRow = true;
         for (const RowFigures& row : figuresOfKind(kind, density)) {
             out << (firstRow ? "\n" : ",\n");
             firstRow = false;
-            out << "    {\"label\": " << jsonString(row.label);
+            out << "    {\"label\": " << JsonWriter::quote(row.label);
             if (!isPlateKind(kind))
-                out << ", \"area\": " << jsonString(row.area)
-                    << ", \"perimeter\": " << jsonString(row.perimeter)
-                    << ", \"unitMass\": " << jsonString(row.unitMass);
+                out << ", \"area\": " << JsonWriter::quote(row.area)
+                    << ", \"perimeter\": " << JsonWriter::quote(row.perimeter)
+                    << ", \"unitMass\": " << JsonWriter::quote(row.unitMass);
             out << "}";
         }
         out << (firstRow ? "]}" : "\n  ]}");

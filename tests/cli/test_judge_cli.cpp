@@ -1,39 +1,22 @@
 // End-to-end tests of "varnholt-cli judge": the real binary on small report files, its output, the
 // judged report it writes and its exit codes.
+#include "clirunner.h"
 #include "core/report/inspectionreport.h"
 #include "core/report/reportio.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
+using varnholt::testing::CliRun;
 
 const std::string kData = std::string(VARNHOLT_TEST_DATA_DIR) + "/report/results/";
 
 CliRun runJudge(const std::string& arguments)
 {
-    const std::string command
-        = std::string("'") + VARNHOLT_CLI_PATH + "' judge " + arguments + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer {};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return varnholt::testing::runCli("judge " + arguments);
 }
 
 const std::string kPassedLine = std::string(64, ' ') + "判定は 合格";

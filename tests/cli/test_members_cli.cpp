@@ -1,33 +1,26 @@
 // varnholt-cli members and allocate --pdf end to end: the real binary writes PDF files that are read
 // back with pdftotext.
+#include "clirunner.h"
 #include "core/records/listrecords.h"
 #include "core/records/texttable.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+/// Runs a command line; its output and error output together in `output`.
 int run(const std::string& command, std::string* output = nullptr)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-    if (!pipe)
-        return -1;
-    std::array<char, 4096> buffer {};
-    std::string text;
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()))
-        text += buffer.data();
-    const int status = pclose(pipe.release());
+    const varnholt::testing::CliRun result = varnholt::testing::runCommand(command + " 2>&1");
     if (output)
-        *output = text;
-    return WEXITSTATUS(status);
+        *output = result.out;
+    return result.exitCode;
 }
 
 std::string pdfText(const fs::path& pdf)

@@ -1,35 +1,18 @@
 // End-to-end tests of "varnholt-cli sections": the real binary, its output and exit codes.
 
-#include <array>
-#include <cstdio>
+#include "clirunner.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
+using varnholt::testing::CliRun;
 
-/// Runs the command line with its arguments (already shell-quoted); stderr is discarded.
 CliRun runCli(const std::string& arguments)
 {
-    const std::string command
-        = std::string("'") + VARNHOLT_CLI_PATH + "' sections " + arguments + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer {};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return varnholt::testing::runCli("sections " + arguments);
 }
 
 std::size_t countOf(const std::string& text, const std::string& what)
