@@ -9,8 +9,11 @@
 namespace varnholt::optimal {
 
 std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const std::vector<double>& costs,
-    const std::vector<int>& demand, double cutoff, double seconds)
+    const std::vector<int>& demand, double cutoff, double seconds, bool* finished)
 {
+    if (finished) {
+        *finished = false;
+    }
     if (seconds <= 0.0) {
         return {};
     }
@@ -52,6 +55,10 @@ std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const
     model.setMaximumSeconds(seconds);
     model.setCutoff(cutoff);
     model.branchAndBound();
+    if (finished) {
+        // Status 0: the search ran to its end (not stopped by the time limit or by difficulties).
+        *finished = model.status() == 0;
+    }
     const double* x = model.bestSolution();
     if (!x || model.getObjValue() >= cutoff) {
         return {};

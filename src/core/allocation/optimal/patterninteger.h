@@ -10,8 +10,9 @@ namespace varnholt::optimal {
 
 /// Whole numbers of bars per pattern that cover `demand` at a cost below `cutoff` (in the units of
 /// `costs`, one per stock length), within `seconds`. Exchange columns (stock -1) are left out.
-/// Empty when CBC found no such plan in time.
+/// Empty when CBC found no such plan in time. `finished`, when given, tells whether CBC completed
+/// its search, so that the plan returned is the best over these patterns or none beats the cutoff.
 std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const std::vector<double>& costs,
-    const std::vector<int>& demand, double cutoff, double seconds);
+    const std::vector<int>& demand, double cutoff, double seconds, bool* finished = nullptr);
 
 } // namespace varnholt::optimal

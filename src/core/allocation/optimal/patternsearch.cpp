@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -17,6 +18,8 @@ constexpr double wholeTolerance = 1e-6;
 constexpr int diveRounds = 4;
 // Largest remainder (in bars of the longest stock length) that the knapsack fill plans.
 constexpr double maxFillBars = 150;
+// Most patterns the exact search over every pattern takes on.
+constexpr std::size_t maxCompletePatterns = 20000;
 
 PatternCounts countsOf(const ModelBar& bar)
 {
@@ -138,6 +141,11 @@ SearchOutcome PatternSearch::run()
         }
         if (!closed() && !timeUp()) {
             solveInteger();
+        }
+        // The generated patterns may lack the ones the best plan needs (mixed lengths above all).
+        // Small jobs have few patterns in all: with every one of them a column, CBC is exact.
+        if (!closed() && !timeUp() && addAllPatterns(maxCompletePatterns)) {
+            solveInteger(true);
         }
     }
 
@@ -390,7 +398,65 @@ void PatternSearch::dive()
     }
 }
 
-void PatternSearch::solveInteger()
+bool PatternSearch::addAllPatterns(std::size_t limit)
+{
+    const std::size_t types = m_model.weight.size();
+    std::vector<Pattern> found;
+    std::vector<int> counts(types, 0);
+    std::size_t nodes = 0;
+    bool complete = true;
+    for (std::size_t j = 0; j < m_model.capacity.size() && complete; ++j) {
+        if (!m_usable[j]) {
+            continue;
+        }
+        // Depth-first over the types; a pattern is kept when no further wanted piece fits.
+        std::function<void(std::size_t, std::int64_t)> extend = [&](std::size_t t, std::int64_t room) {
+            // Large jobs have far too many patterns: give up early rather than spend the time.
+            if (!complete || ++nodes > 64 * limit || (nodes % 4096 == 0 && timeUp())) {
+                complete = false;
+                return;
+            }
+            if (t == types) {
+                PatternCounts pattern;
+                for (std::size_t u = 0; u < types; ++u) {
+                    if (counts[u] < m_model.demand[u] && m_model.weight[u] <= room) {
+                        return; // not maximal
+                    }
+                    if (counts[u] > 0) {
+                        pattern.emplace_back(static_cast<int>(u), counts[u]);
+                    }
+                }
+                if (pattern.empty()) {
+                    return;
+                }
+                if (found.size() >= limit) {
+                    complete = false;
+                    return;
+                }
+                found.push_back({ static_cast<int>(j), std::move(pattern) });
+                return;
+            }
+            const std::int64_t w = m_model.weight[t];
+            const std::int64_t most = std::max(0, m_model.demand[t]);
+            const std::int64_t fit = w <= 0 ? most : std::min(most, room / w);
+            for (std::int64_t n = fit; n >= 0 && complete; --n) {
+                counts[t] = static_cast<int>(n);
+                extend(t + 1, room - n * w);
+            }
+            counts[t] = 0;
+        };
+        extend(0, m_model.capacity[j]);
+    }
+    if (!complete) {
+        return false;
+    }
+    for (const Pattern& pattern : found) {
+        m_master->addPattern(pattern);
+    }
+    return true;
+}
+
+void PatternSearch::solveInteger(bool allPatterns)
 {
     std::vector<double> costs;
     for (double c : m_model.cost) {
@@ -401,8 +467,15 @@ void PatternSearch::solveInteger()
     const double cutoff = m_bestCost / m_scale - improvement;
     const double seconds = std::chrono::duration<double>(m_deadline - Clock::now()).count();
     const std::vector<Pattern>& patterns = m_master->patterns();
-    const std::vector<int> copies = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds);
+    bool finished = false;
+    const std::vector<int> copies
+        = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds, &finished);
+    const bool settled = allPatterns && finished;
     if (copies.empty()) {
+        if (settled) {
+            // No plan at all costs less than the cutoff.
+            m_bound = std::max(m_bound, std::min(m_bestCost, roundUp(cutoff * m_scale)));
+        }
         return;
     }
     std::vector<int> residual = m_model.demand;
@@ -420,6 +493,10 @@ void PatternSearch::solveInteger()
         plan.insert(plan.end(), rest.begin(), rest.end());
     }
     offer(std::move(plan));
+    if (settled && nothingLeft(residual)) {
+        // The best plan over every pattern is the best plan there is.
+        m_bound = std::max(m_bound, m_bestCost);
+    }
 }
 
 } // namespace varnholt::optimal

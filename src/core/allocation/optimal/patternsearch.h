@@ -44,8 +44,12 @@ private:
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
     void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
     void dive();
-    /// CBC on the patterns generated so far, for the time that is left.
-    void solveInteger();
+    /// CBC on the patterns generated so far, for the time that is left. With `allPatterns` (every
+    /// pattern of the model is a column) a completed search also settles the lower bound.
+    void solveInteger(bool allPatterns = false);
+    /// Adds every maximal pattern of every usable stock length as a column, when there are at most
+    /// `limit` of them and the time allows; returns whether the set is complete.
+    bool addAllPatterns(std::size_t limit);
     /// Plans the remainder bar by bar, each filled by a knapsack as full as the pieces allow; empty
     /// when the remainder is too large or the time ran out.
     ModelPlan fillByKnapsack(std::vector<int> residual, double heuristicCost);

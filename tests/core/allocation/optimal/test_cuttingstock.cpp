@@ -3,7 +3,9 @@
 #include "core/allocation/optimal/cuttingstock.h"
 #include "planchecks.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -147,6 +149,77 @@ TEST(CuttingStock, MixedPlanOfAShopListIsNoWorseThanAnySingleLength)
         expectValidPlan(single, s);
         EXPECT_LE(r.steelTotal, s.steelTotal + 1e-6) << stock;
         EXPECT_LE(r.lowerBound, s.steelTotal + 1e-6) << stock;
+    }
+}
+
+// The least steel of a small mixed job by trying every grouping of its pieces, each group on the
+// cheapest length it fits.
+double leastSteelByBruteForce(const CuttingStockInput& input)
+{
+    std::vector<double> lengths;
+    for (const PieceDemand& p : input.pieces)
+        lengths.insert(lengths.end(), static_cast<std::size_t>(p.quantity), p.length);
+    auto cost = [&](const std::vector<double>& group) {
+        double best = -1;
+        for (double L : input.stockLengths) {
+            if (varnholt::optimal::testing::fitsBar(input.rules, L, group) && (best < 0 || L < best))
+                best = L;
+        }
+        return best;
+    };
+    double best = -1;
+    std::vector<std::vector<double>> groups;
+    std::function<void(std::size_t)> place = [&](std::size_t i) {
+        if (i == lengths.size()) {
+            double total = 0;
+            for (const auto& group : groups)
+                total += cost(group);
+            if (best < 0 || total < best)
+                best = total;
+            return;
+        }
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            groups[g].push_back(lengths[i]);
+            if (cost(groups[g]) > 0)
+                place(i + 1);
+            groups[g].pop_back();
+        }
+        groups.push_back({ lengths[i] });
+        place(i + 1);
+        groups.pop_back();
+    };
+    place(0);
+    return best;
+}
+
+// Small mixed jobs whose best plans need patterns the column generation does not find on its own:
+// the search goes on until the plan is proven, as it has the time for.
+TEST(CuttingStock, SmallMixedJobsReachTheLeastSteel)
+{
+    std::vector<CuttingStockInput> inputs = {
+        job({ { 2050, 2 }, { 2800, 2 }, { 2700, 1 }, { 1100, 1 }, { 1900, 1 }, { 900, 1 } }, { 0, 0, 0 },
+            { 5300, 4900, 2900 }),
+        job({ { 1400, 1 }, { 600, 1 }, { 3500, 1 }, { 1700, 1 }, { 1600, 1 }, { 450, 1 }, { 3600, 1 },
+                { 500, 1 } },
+            { 150, 300, 200 }, { 5500, 4000 }),
+    };
+    std::mt19937 random(11);
+    for (int i = 0; i < 40; ++i) {
+        std::vector<double> stock;
+        for (int j = 0; j < 3; ++j)
+            stock.push_back(2000 + 100.0 * (random() % 40));
+        const double shortest = *std::min_element(stock.begin(), stock.end());
+        std::vector<PieceDemand> pieces;
+        for (int j = 0; j < 7; ++j)
+            pieces.push_back({ 50.0 * (1 + random() % static_cast<std::uint32_t>(shortest / 50 - 1)), 1 });
+        inputs.push_back(job(pieces, { 5.0 * (random() % 3), 0, 0 }, stock));
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CuttingStockResult r = solveCuttingStock(inputs[i]);
+        expectValidPlan(inputs[i], r);
+        EXPECT_EQ(r.steelTotal, leastSteelByBruteForce(inputs[i]));
+        EXPECT_TRUE(r.provenOptimal);
     }
 }
 
