@@ -42,39 +42,22 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
     }
 }
 
-void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation)
+void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job)
 {
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("candidates");
-    json.beginArray();
-    for (const CandidateResult& result : evaluation.results) {
-        json.beginObject();
-        json.key("length");
-        json.value(result.length);
-        json.key("usable");
-        json.value(result.usable);
-        json.key("line");
-        json.value(std::u16string_view(result.line));
-        json.endObject();
-    }
-    json.endArray();
-    json.key("proposed");
-    json.value(evaluation.proposed);
-    json.key("selected");
-    json.value(job.selected);
-    json.key("hint");
-    json.value(evaluation.hint);
-    json.key("barCount");
-    json.value(job.barCount);
     const double steel = planSteelTotal(job);
     const double pieces = pieceTotal(job);
+    json.key("barCount");
+    json.value(job.barCount);
     json.key("steelTotal");
     json.value(steel);
     json.key("pieceTotal");
     json.value(pieces);
     json.key("loss");
     json.value(steel - pieces);
+}
+
+void writeBarsJson(JsonWriter& json, const AllocationJob& job)
+{
     json.key("bars");
     json.beginArray();
     const auto slots = piecesByBar(job);
@@ -110,6 +93,33 @@ void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateE
         json.endObject();
     }
     json.endArray();
+}
+
+void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation)
+{
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("candidates");
+    json.beginArray();
+    for (const CandidateResult& result : evaluation.results) {
+        json.beginObject();
+        json.key("length");
+        json.value(result.length);
+        json.key("usable");
+        json.value(result.usable);
+        json.key("line");
+        json.value(std::u16string_view(result.line));
+        json.endObject();
+    }
+    json.endArray();
+    json.key("proposed");
+    json.value(evaluation.proposed);
+    json.key("selected");
+    json.value(job.selected);
+    json.key("hint");
+    json.value(evaluation.hint);
+    writePlanFieldsJson(json, job);
+    writeBarsJson(json, job);
     json.endObject();
     json.finish();
 }

@@ -1,6 +1,7 @@
 // The results of `varnholt-cli allocate`: the candidate lines and the plan, as text or JSON.
 #pragma once
 
+#include "cli/jsonwriter.h"
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
 
@@ -19,5 +20,11 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
 /// steelTotal, pieceTotal, loss, bars by number [{number, length, used, room,
 /// pieces in slot order [{mark, length, sequence, position}]}].
 void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation);
+
+/// The plan's figures as JSON fields: barCount, steelTotal, pieceTotal, loss.
+void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job);
+
+/// The plan's bars as the JSON field "bars", by number, each with its pieces in slot order.
+void writeBarsJson(JsonWriter& json, const AllocationJob& job);
 
 } // namespace varnholt::cli

@@ -90,45 +90,6 @@ void writeResultFields(JsonWriter& json, const optimal::CuttingStockResult& r)
     json.value(r.seconds);
 }
 
-void writeBarsJson(JsonWriter& json, const AllocationJob& job)
-{
-    json.key("bars");
-    json.beginArray();
-    const auto slots = piecesByBar(job);
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        const StockBar* bar = findBar(job, static_cast<std::int64_t>(k) + 1);
-        if (!bar)
-            continue;
-        json.beginObject();
-        json.key("number");
-        json.value(bar->number);
-        json.key("length");
-        json.value(bar->length);
-        json.key("used");
-        json.value(bar->used);
-        json.key("room");
-        json.value(bar->room());
-        json.key("pieces");
-        json.beginArray();
-        for (std::size_t index : slots[k]) {
-            const Piece& piece = job.pieces[index];
-            json.beginObject();
-            json.key("mark");
-            json.value(std::u16string_view(piece.mark));
-            json.key("length");
-            json.value(piece.length);
-            json.key("sequence");
-            json.value(piece.sequence);
-            json.key("position");
-            json.value(piece.position);
-            json.endObject();
-        }
-        json.endArray();
-        json.endObject();
-    }
-    json.endArray();
-}
-
 void writeCandidatesJson(
     JsonWriter& json, const CandidateEvaluation& evaluation, const std::vector<CandidatePlan>& plans)
 {
@@ -158,20 +119,6 @@ void writeCandidatesJson(
         json.endObject();
     }
     json.endArray();
-}
-
-void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job)
-{
-    const double steel = planSteelTotal(job);
-    const double pieces = pieceTotal(job);
-    json.key("barCount");
-    json.value(job.barCount);
-    json.key("steelTotal");
-    json.value(steel);
-    json.key("pieceTotal");
-    json.value(pieces);
-    json.key("loss");
-    json.value(steel - pieces);
 }
 
 // Bars of the plan by stock length, longest first: "%.0lfmm × %d本".

@@ -1,10 +1,10 @@
 // End-to-end tests of "varnholt-cli allocate": the real binary on member-list fixtures, its text
 // and JSON output, refusals and exit codes.
+#include "clirunner.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <variant>
 #include <vector>
 
@@ -22,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using varnholt::testing::CliRun;
 
 std::string readText(const fs::path& path)
 {
@@ -44,23 +39,7 @@ std::string data(const std::string& name)
 /// Runs "varnholt-cli allocate" with the arguments (already shell-quoted).
 CliRun allocate(const std::string& arguments)
 {
-    const fs::path errFile
-        = fs::temp_directory_path() / ("varnholt-allocate-err-" + std::to_string(::getpid()) + ".txt");
-    const std::string command
-        = std::string("'") + VARNHOLT_CLI_PATH + "' allocate " + arguments + " 2>'" + errFile.string() + "'";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer {};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readText(errFile);
-    fs::remove(errFile);
-    return run;
+    return varnholt::testing::runCli("allocate " + arguments);
 }
 
 // A small JSON reader, enough to take the command's output apart.

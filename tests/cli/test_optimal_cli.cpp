@@ -1,22 +1,18 @@
 // End-to-end tests of "varnholt-cli allocate --optimal [--mixed]": the real binary on small member
 // lists, text and JSON output.
-#include <array>
-#include <cstdio>
+#include "clirunner.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-};
+using varnholt::testing::CliRun;
 
 class OptimalCli : public ::testing::Test {
 protected:
@@ -36,19 +32,7 @@ protected:
 
     CliRun allocate(const std::string& file, const std::string& options)
     {
-        const std::string command
-            = std::string("'") + VARNHOLT_CLI_PATH + "' allocate '" + file + "' " + options + " 2>/dev/null";
-        CliRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        std::array<char, 4096> buffer {};
-        std::size_t n = 0;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return varnholt::testing::runCli("allocate " + varnholt::testing::shellQuote(file) + " " + options);
     }
 
     fs::path m_dir;
