@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 
 using varnholt::testing::CliRun;
 
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string data(const std::string& name)
 {
     return std::string(VARNHOLT_TEST_DATA_DIR) + "/allocation/" + name;
