@@ -9,20 +9,32 @@
 
 namespace varnholt {
 
+namespace {
+/// The dpi behind a dots-per-mm figure: a whole dpi when it was one (600 / 25.4 × 25.4 is not
+/// always exactly 600 again).
+double dpiOf(double dotsPerMm)
+{
+    const double dpi = dotsPerMm * 25.4;
+    const double whole = std::round(dpi);
+    return std::abs(dpi - whole) < 1e-6 ? whole : dpi;
+}
+} // namespace
+
 PageCanvas::PageCanvas(double dotsPerMm, bool screen)
     : m_dotsPerMm(dotsPerMm)
+    , m_dpi(dpiOf(dotsPerMm))
     , m_screen(screen)
 {
 }
 
 int PageCanvas::mmToDots(double mm) const
 {
-    return static_cast<int>(std::floor(mm * m_dotsPerMm + 0.5));
+    return static_cast<int>(std::floor(mm * m_dpi / 25.4 + 0.5));
 }
 
 int PageCanvas::unitsToDots(double units) const
 {
-    return static_cast<int>(std::floor(units / 2.7 * m_dotsPerMm + 0.5));
+    return static_cast<int>(std::floor(units / 2.7 * m_dpi / 25.4 + 0.5));
 }
 
 int PageCanvas::bitmapUnitsToDots(int units) const
@@ -57,7 +69,7 @@ int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, cons
     call.colour = m_textColour;
     const double width = textWidthDots(call.font, text);
     if (xMm == 5000.0)
-        return static_cast<int>(std::trunc(width / m_dotsPerMm));
+        return static_cast<int>(std::trunc(25.4 / m_dpi * width));
     QPoint at(mmToDots(xMm), mmToDots(yMm));
     if (anchor == TextAnchor::TopRight)
         at.rx() -= static_cast<int>(std::lround(width));

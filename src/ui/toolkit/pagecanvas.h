@@ -52,9 +52,9 @@ public:
     double dotsPerMm() const { return m_dotsPerMm; }
     bool isScreen() const { return m_screen; }
 
-    /// floor(mm × dots per mm + 0.5).
+    /// floor(mm × dpi / 25.4 + 0.5), evaluated in that order.
     int mmToDots(double mm) const;
-    /// floor(units / 2.7 × dots per mm + 0.5).
+    /// floor(units / 2.7 × dpi / 25.4 + 0.5), evaluated in that order.
     int unitsToDots(double units) const;
 
     /// Text in face/weight/escapement with a cell height in mm, its top-left corner (or the point
@@ -102,6 +102,9 @@ private:
     void drawPicture(CanvasCall call, QSize size);
 
     double m_dotsPerMm;
+    /// Dots per inch: the conversions multiply by it before dividing by 25.4, so that figures at
+    /// exactly half a dot round as the printer arithmetic does.
+    double m_dpi;
     bool m_screen;
     QColor m_textColour = Qt::black;
 };

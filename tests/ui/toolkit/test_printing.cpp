@@ -12,6 +12,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +75,22 @@ TEST(PageCanvas, FiguresAt600Dpi)
     EXPECT_EQ(picture.p2 - picture.p1, QPoint(6638, 2457)); // 281 mm, 104 mm
     canvas.drawBitmapFileUnits(QStringLiteral("/no/such/file.bmp"), 0, 0);
     EXPECT_EQ(canvas.calls().size(), 1);
+}
+
+TEST(PageCanvas, MillimetresRoundAtHalfDotsAsTheDpiArithmetic)
+{
+    // v × dpi / 25.4 in that order: 41.91 mm at 150 dpi is 247.49999... dots, so 247.
+    struct Case {
+        int dpi;
+        double mm;
+        int dots;
+    };
+    for (const Case& c : { Case { 150, 41.91, 247 }, Case { 150, 153.67, 907 }, Case { 600, 210, 4961 } }) {
+        RecordingCanvas canvas(c.dpi);
+        EXPECT_EQ(canvas.mmToDots(c.mm), c.dots) << c.dpi << " dpi, " << c.mm << " mm";
+        canvas.drawLineMm(c.mm, 0, 0, c.mm, 1);
+        EXPECT_EQ(canvas.calls().at(0).p1.x(), c.dots);
+    }
 }
 
 TEST(PageCanvas, ScreenUsesPixelsAsPageUnits)
@@ -254,6 +272,37 @@ TEST(PdfSettings, PaperAndOrientationThenTheOutputFile)
     EXPECT_FALSE(editPdfPrinterSettings(nullptr, *printer));
     EXPECT_EQ(seam.fileRequests.size(), 1);
     EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A3);
+}
+
+TEST(PdfSettings, OutputFileDialogStartsInAFolderThatExists)
+{
+    // A home without a documents folder: the dialog starts at home rather than taking the missing
+    // folder's name for the file name.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    QStringList folders;
+    for (bool documents : { false, true }) {
+        if (documents)
+            ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        ScriptedSeam seam;
+        auto printer = makePrinterSettings(kPdfPrinterName);
+        varnholt::testing::onNextModal([](QWidget* dialog) {
+            QTest::mouseClick(control<QPushButton>(dialog, PdfSettingsDialog::OkId), Qt::LeftButton);
+        });
+        EXPECT_FALSE(editPdfPrinterSettings(nullptr, *printer)); // the file dialog is cancelled
+        ASSERT_EQ(seam.fileRequests.size(), 1);
+        EXPECT_TRUE(seam.fileRequests[0].request.fileName.isEmpty());
+        folders << QDir(seam.fileRequests[0].request.folder).absolutePath();
+    }
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(folders.join(QLatin1String(" | ")).toStdString(),
+        (QDir(home.path()).absolutePath() + QLatin1String(" | ")
+            + QDir(home.filePath(QStringLiteral("Documents"))).absolutePath())
+            .toStdString());
 }
 
 TEST(PrintJob, PdfPrinterWritesARealPdf)
