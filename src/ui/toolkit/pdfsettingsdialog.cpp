@@ -96,6 +96,9 @@ bool editPdfPrinterSettings(QWidget* owner, QPrinter& printer)
     const QString previous = printer.outputFileName();
     request.folder = previous.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                         : QFileInfo(previous).absolutePath();
+    // A folder that does not exist would end up as the proposed file name.
+    if (!QFileInfo(request.folder).isDir())
+        request.folder = QDir::homePath();
     request.fileName = previous.isEmpty() ? QString() : QFileInfo(previous).fileName();
     request.filter = QStringLiteral("PDF ファイル (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
