@@ -40,18 +40,28 @@ QString formatted(std::u16string_view format, const auto&... args)
 
 } // namespace
 
-std::optional<QString> missingSystemFont()
+std::optional<QString> missingSystemFont(const FaceResolver& resolve)
 {
     for (const QString& face : { kFacePGothic, kFaceGothic, kFaceMincho }) {
-        if (!resolveFace(face))
+        if (!resolve(face))
             return face;
     }
     return std::nullopt;
 }
 
+std::optional<QString> missingSystemFont()
+{
+    return missingSystemFont(&resolveFace);
+}
+
 bool checkSystemFonts()
 {
-    if (auto missing = missingSystemFont()) {
+    return checkSystemFonts(&resolveFace);
+}
+
+bool checkSystemFonts(const FaceResolver& resolve)
+{
+    if (auto missing = missingSystemFont(resolve)) {
         ask(nullptr, formatted(u"Windows 標準の %s が見当りません。", missing->toStdU16String()),
             QStringLiteral("ERROR"), MessageIcon::None, MessageButtons::Ok);
         return false;

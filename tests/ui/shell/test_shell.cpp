@@ -6,6 +6,7 @@
 #include "ui/shell/startup.h"
 #include "ui/shell/toolwindows.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/picturepanel.h"
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/testing/uitesting.h"
@@ -146,6 +147,8 @@ TEST_F(Shell, AboutBoxShowsContactsAndOpensTheWebSite)
     EXPECT_EQ(controlText(&box, AboutBox::ContactId).split(QLatin1Char('\n')).size(), 3);
     EXPECT_EQ(
         controlText(&box, AboutBox::DevelopmentId), QStringLiteral("ソフトウェアの開発も承っております。"));
+    EXPECT_EQ(controlText(&box, AboutBox::WebSiteId), QStringLiteral("Tamsel HP"));
+    EXPECT_EQ(controlText(&box, AboutBox::OkId), QStringLiteral("OK"));
     QTest::mouseClick(control<QPushButton>(&box, AboutBox::WebSiteId), Qt::LeftButton);
     EXPECT_EQ(seam.openedUrls, QStringList { AboutBox::webAddress() });
     EXPECT_TRUE(AboutBox::webAddress().startsWith(QLatin1String("https://")));
@@ -227,6 +230,31 @@ TEST_F(Shell, FontCheckFindsTheThreeFaces)
     EXPECT_FALSE(missingSystemFont().has_value());
     EXPECT_TRUE(checkSystemFonts());
     EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+TEST_F(Shell, FontCheckNamesTheFirstMissingFace)
+{
+    struct Case {
+        QStringList missing;
+        const char* reported;
+    };
+    for (const Case& c : { Case { { kFaceGothic }, "ＭＳ ゴシック" },
+             Case { { kFaceMincho, kFacePGothic }, "ＭＳ Ｐゴシック" },
+             Case { { kFaceMincho }, "ＭＳ 明朝" } }) {
+        ScriptedSeam seam;
+        const auto resolve = [&](const QString& face) -> std::optional<QString> {
+            if (c.missing.contains(face))
+                return std::nullopt;
+            return face;
+        };
+        EXPECT_FALSE(checkSystemFonts(resolve));
+        ASSERT_EQ(seam.messages.size(), 1);
+        EXPECT_EQ(seam.messages[0].text,
+            QStringLiteral("Windows 標準の %1 が見当りません。").arg(QString::fromUtf8(c.reported)));
+        EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(seam.messages[0].icon, MessageIcon::None);
+        EXPECT_EQ(seam.messages[0].buttons, MessageButtons::Ok);
+    }
 }
 
 TEST_F(Shell, PlaceholderToolOpensModallyWithTheToolTitle)
