@@ -6,7 +6,9 @@
 #include "ui/toolkit/printwindow.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -145,12 +147,16 @@ MessageAnswer QtSeam::ask(
     return choices.front().answer;
 }
 
-QString QtSeam::chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
+namespace {
+
+QString runFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(owner, request.title, request.folder, request.filter);
+    // A start folder that does not exist would be taken as the proposed file name.
+    const QString folder = QFileInfo(request.folder).isDir() ? request.folder : QDir::homePath();
+    QFileDialog dialog(owner, request.title, folder, request.filter);
     dialog.setOptions(dialogOptions());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
@@ -160,19 +166,16 @@ QString QtSeam::chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
+} // namespace
+
+QString QtSeam::chooseOpenFile(QWidget* owner, const FileDialogRequest& request)
+{
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen);
+}
+
 QString QtSeam::chooseSaveFile(QWidget* owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner, request.title, request.folder, request.filter);
-    dialog.setOptions(dialogOptions());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!request.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
 int QtSeam::choosePrinter(QWidget* owner, PrintTarget& target)

@@ -4,6 +4,8 @@
 #include "ui/toolkit/testing/uitesting.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,6 +98,31 @@ TEST(QtSeam, CoreMessagesAreShownWithTheirFields)
     EXPECT_EQ(seen.text, QStringLiteral("長さ　!!"));
     EXPECT_EQ(seen.title, QStringLiteral("ERROR"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+TEST(QtSeam, FileDialogsStartAtHomeWhenTheFolderIsMissing)
+{
+    QtSeam seam;
+    for (const bool forSave : { false, true }) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("部材長ファイル。");
+        request.folder = QDir::temp().filePath(QStringLiteral("varnholt-no-such-folder/Documents"));
+        request.filter = QStringLiteral("部材ファイル(*.len)");
+        QString startedIn;
+        QString proposedName;
+        varnholt::testing::onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            proposedName = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        const QString chosen
+            = forSave ? seam.chooseSaveFile(nullptr, request) : seam.chooseOpenFile(nullptr, request);
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_EQ(startedIn, QDir::homePath()) << forSave;
+        EXPECT_FALSE(proposedName.endsWith(QStringLiteral("Documents"))) << forSave;
+    }
 }
 
 } // namespace
