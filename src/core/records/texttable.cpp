@@ -22,8 +22,8 @@ void TextTable::setColumnCount(int columnCount)
 
 void TextTable::setColumnSpecs(std::vector<ListColumnSpec> specs)
 {
-    for (ListColumnSpec& spec : specs)
-        spec.title = fitToCapacity(spec.title, 40);
+    for (ListColumnSpec& columnSpec : specs)
+        columnSpec.title = fitToCapacity(columnSpec.title, 40);
     m_columnSpecs = std::move(specs);
     if (!m_columnSpecs.empty())
         setColumnCount(static_cast<int>(m_columnSpecs.size()));

@@ -23,7 +23,7 @@ bool applySymbolType(InspectionReport& report, int index)
 void resetReportContent(InspectionReport& report)
 {
     report.cover = CoverData {};
-    report.spec = SpecificationData {};
+    report.specificationPage = SpecificationData {};
     report.keyPlan = KeyPlan {};
     applySymbolType(report, 0);
     report.results = ResultsData {};

@@ -32,7 +32,7 @@ struct InspectionReport : HeapCounted<InspectionReport> {
     SaveCommandState saveCommands;
 
     CoverData cover;
-    SpecificationData spec;
+    SpecificationData specificationPage;
     KeyPlan keyPlan;
     /// Page No.6: name and picture of the chosen joint type, derived from symbolType.
     FixedText<16> symbolTypeName;

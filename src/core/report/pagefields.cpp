@@ -47,10 +47,10 @@ std::u16string reiwaDateText(const ReiwaDate& date)
     return formatString(u"令和 %d年 %d月 %d日", date.reiwaYear, date.month, date.day);
 }
 
-std::u16string inspectionDateText(const SpecificationData& spec)
+std::u16string inspectionDateText(const SpecificationData& specificationPage)
 {
-    const ReiwaDate& from = spec.dates[SpecInspectionFrom];
-    const ReiwaDate& to = spec.dates[SpecInspectionTo];
+    const ReiwaDate& from = specificationPage.dates[SpecInspectionFrom];
+    const ReiwaDate& to = specificationPage.dates[SpecInspectionTo];
     const bool fromSet = from.month >= 1;
     const bool toSet = to.reiwaYear >= 1;
     if (fromSet && toSet)

@@ -26,7 +26,7 @@ std::u16string reiwaDateText(const ReiwaDate& date);
 /// The inspection date of No.1 as printed: the from date counts as set when its month is at least
 /// 1, the to date when its year is at least 1. Both set: the range joined by "～"; only the to date:
 /// that date; otherwise the from date.
-std::u16string inspectionDateText(const SpecificationData& spec);
+std::u16string inspectionDateText(const SpecificationData& specificationPage);
 
 /// A register entry split into the engineer's name and certificate number.
 struct EngineerEntry {

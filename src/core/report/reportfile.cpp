@@ -54,19 +54,19 @@ void writeCoverSection(std::ostream& out, const CoverData& cover)
         writeUtPair(out, PageCover, 2, i, cover.companyLines[i]);
 }
 
-void writeSpecificationSection(std::ostream& out, const SpecificationData& spec)
+void writeSpecificationSection(std::ostream& out, const SpecificationData& specificationPage)
 {
     for (int i = 0; i < SpecificationData::kHeadTextCount; ++i)
-        writeUtPair(out, PageSpecification, 0, i, spec.headTexts[i]);
-    writeUtPair(out, PageSpecification, 1, 0, spec.remarks);
+        writeUtPair(out, PageSpecification, 0, i, specificationPage.headTexts[i]);
+    writeUtPair(out, PageSpecification, 1, 0, specificationPage.remarks);
     for (int i = 0; i < SpecificationData::kFieldCount; ++i)
-        writeUtPair(out, PageSpecification, 2, i, spec.fields[i]);
+        writeUtPair(out, PageSpecification, 2, i, specificationPage.fields[i]);
     for (int i = 0; i < SpecificationData::kDateCount; ++i) {
-        const ReiwaDate& d = spec.dates[i];
+        const ReiwaDate& d = specificationPage.dates[i];
         writeUtPair(out, PageSpecification, 3, i, formatUtInts({ d.reiwaYear, d.month, d.day }));
     }
     for (int i = 0; i < SpecificationData::kNumberCount; ++i)
-        writeUtPair(out, PageSpecification, 4, i, formatUtDouble(spec.numbers[i]));
+        writeUtPair(out, PageSpecification, 4, i, formatUtDouble(specificationPage.numbers[i]));
 }
 
 void writeKeyPlanSection(std::ostream& out, const KeyPlan& plan)
@@ -104,7 +104,7 @@ void writeEngineersSection(std::ostream& out, const EngineerCertificates& certif
 void writeReport(std::ostream& out, const InspectionReport& report)
 {
     writeCoverSection(out, report.cover);
-    writeSpecificationSection(out, report.spec);
+    writeSpecificationSection(out, report.specificationPage);
     writeKeyPlanSection(out, report.keyPlan);
     writeSymbolTypeSection(out, report.symbolType);
     writeResultsSections(out, report.results);
@@ -131,31 +131,33 @@ bool applyCoverPair(CoverData& cover, const UtPair& pair)
     }
 }
 
-bool applySpecificationPair(SpecificationData& spec, const UtPair& pair)
+bool applySpecificationPair(SpecificationData& specificationPage, const UtPair& pair)
 {
     const int i = pair.index;
     switch (pair.kind) {
     case 0:
         if (!inRange(i, SpecificationData::kHeadTextCount))
             return false;
-        spec.headTexts[i].set(pair.value);
+        specificationPage.headTexts[i].set(pair.value);
         return true;
     case 1:
         if (i != 0)
             return false;
-        spec.remarks.set(pair.value);
+        specificationPage.remarks.set(pair.value);
         return true;
     case 2:
         if (!inRange(i, SpecificationData::kFieldCount))
             return false;
-        spec.fields[i].set(pair.value);
+        specificationPage.fields[i].set(pair.value);
         return true;
     case 3:
         if (!inRange(i, SpecificationData::kDateCount))
             return false;
-        return applyDate(pair.value, spec.dates[i].reiwaYear, spec.dates[i].month, spec.dates[i].day);
+        return applyDate(pair.value, specificationPage.dates[i].reiwaYear, specificationPage.dates[i].month,
+            specificationPage.dates[i].day);
     case 4:
-        return inRange(i, SpecificationData::kNumberCount) && parseUtDouble(pair.value, spec.numbers[i]);
+        return inRange(i, SpecificationData::kNumberCount)
+            && parseUtDouble(pair.value, specificationPage.numbers[i]);
     default:
         return false;
     }
@@ -234,7 +236,7 @@ void applyReportPair(InspectionReport& report, const UtPair& pair)
         applyCoverPair(report.cover, pair);
         break;
     case PageSpecification:
-        applySpecificationPair(report.spec, pair);
+        applySpecificationPair(report.specificationPage, pair);
         break;
     case PageKeyPlan:
         applyKeyPlanPair(report.keyPlan, pair);

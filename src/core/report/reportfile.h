@@ -12,7 +12,7 @@ namespace varnholt {
 /// Section 0: the cover.
 void writeCoverSection(std::ostream& out, const CoverData& cover);
 /// Section 1: page No.1.
-void writeSpecificationSection(std::ostream& out, const SpecificationData& spec);
+void writeSpecificationSection(std::ostream& out, const SpecificationData& specificationPage);
 /// Section 5: the key plan. The 400 grid cells only when a count is set, the pictures only when
 /// the first path is set.
 void writeKeyPlanSection(std::ostream& out, const KeyPlan& plan);
@@ -28,7 +28,7 @@ void writeReport(std::ostream& out, const InspectionReport& report);
 /// know, or a value that does not parse, leaves the document as it was; returns whether the pair
 /// changed a field.
 bool applyCoverPair(CoverData& cover, const UtPair& pair);
-bool applySpecificationPair(SpecificationData& spec, const UtPair& pair);
+bool applySpecificationPair(SpecificationData& specificationPage, const UtPair& pair);
 bool applyKeyPlanPair(KeyPlan& plan, const UtPair& pair);
 bool applyEngineersPair(EngineerCertificates& certificates, const UtPair& pair);
 

@@ -49,7 +49,7 @@ std::u16string_view templateExtension(TemplateKind kind)
 
 TemplateKind templateKindForPage(int currentPage)
 {
-    return currentPage == PageCover ? TemplateKind::Cover : TemplateKind::Specification;
+    return currentPage == PageCover ? TemplateKind::Cover : TemplateKind::SpecificationPage;
 }
 
 std::u16string templateWindowTitle(int currentPage)
@@ -67,9 +67,9 @@ CoverData coverTemplateContent(const CoverData& cover)
     return copy;
 }
 
-SpecificationData specificationTemplateContent(const SpecificationData& spec)
+SpecificationData specificationTemplateContent(const SpecificationData& specificationPage)
 {
-    SpecificationData copy = spec;
+    SpecificationData copy = specificationPage;
     copy.headTexts[SpecProject].clear();
     copy.headTexts[SpecContractor].clear();
     copy.fields[kSpecPlateThicknessField].clear();
@@ -82,9 +82,9 @@ void writeCoverTemplate(std::ostream& out, const CoverData& cover)
     writeCoverSection(out, coverTemplateContent(cover));
 }
 
-void writeSpecificationTemplate(std::ostream& out, const SpecificationData& spec)
+void writeSpecificationTemplate(std::ostream& out, const SpecificationData& specificationPage)
 {
-    writeSpecificationSection(out, specificationTemplateContent(spec));
+    writeSpecificationSection(out, specificationTemplateContent(specificationPage));
 }
 
 TemplateNameCheck checkTemplateName(std::u16string_view typed)
@@ -141,10 +141,10 @@ bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover
     return saveFileAtomically(path, out.str());
 }
 
-bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& spec)
+bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& specificationPage)
 {
     std::ostringstream out;
-    writeSpecificationTemplate(out, spec);
+    writeSpecificationTemplate(out, specificationPage);
     return saveFileAtomically(path, out.str());
 }
 
@@ -189,10 +189,10 @@ bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, Inspec
                 applyCoverPair(report.cover, pair);
         }
     } else {
-        report.spec = SpecificationData {};
+        report.specificationPage = SpecificationData {};
         while (reader.next(pair)) {
             if (pair.page == PageSpecification)
-                applySpecificationPair(report.spec, pair);
+                applySpecificationPair(report.specificationPage, pair);
         }
     }
     noteDocumentChanged(report);

@@ -14,7 +14,7 @@
 
 namespace varnholt {
 
-enum class TemplateKind { Cover = 0, Specification = 1 };
+enum class TemplateKind { Cover = 0, SpecificationPage = 1 };
 
 /// ".Tem0" or ".Tem1".
 std::u16string_view templateExtension(TemplateKind kind);
@@ -27,11 +27,11 @@ std::u16string templateWindowTitle(int currentPage);
 CoverData coverTemplateContent(const CoverData& cover);
 /// Page No.1 as a template stores it: project, contractor, plate thickness and the four dates left
 /// out.
-SpecificationData specificationTemplateContent(const SpecificationData& spec);
+SpecificationData specificationTemplateContent(const SpecificationData& specificationPage);
 
 /// The template file's content: the section of its page, with the left-out fields empty.
 void writeCoverTemplate(std::ostream& out, const CoverData& cover);
-void writeSpecificationTemplate(std::ostream& out, const SpecificationData& spec);
+void writeSpecificationTemplate(std::ostream& out, const SpecificationData& specificationPage);
 
 /// Outcome of checking the typed template name.
 struct TemplateNameCheck {
@@ -66,7 +66,7 @@ TemplateSavePlan planTemplateSave(
 /// Saves the template of the given block to `path` (replacing a file there); false when the file
 /// cannot be written (for instance when the Sys folder is missing). The block itself is unchanged.
 bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover);
-bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& spec);
+bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& specificationPage);
 
 /// One template of the recall list: the file name without extension and its last-write date
 /// "%04d/%02d/%02d" in local time.

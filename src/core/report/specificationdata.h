@@ -1,4 +1,4 @@
-// Page No.1: the specification sheet of the inspection.
+// Page No.1: the specificationPage sheet of the inspection.
 #pragma once
 
 #include "core/report/fixedtext.h"

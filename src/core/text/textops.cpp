@@ -22,22 +22,22 @@ namespace {
 // Formatting
 
 // Runs snprintf in the "C" locale, so the decimal point is always a point.
-std::string formatNumber(const std::string& spec, const auto& value)
+std::string formatNumber(const std::string& printfSpec, const auto& value)
 {
 #if defined(_WIN32)
     static const _locale_t cLocale = _create_locale(LC_ALL, "C");
-    const int size = _snprintf_l(nullptr, 0, spec.c_str(), cLocale, value);
+    const int size = _snprintf_l(nullptr, 0, printfSpec.c_str(), cLocale, value);
     std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     if (size > 0)
-        _snprintf_l(text.data(), text.size() + 1, spec.c_str(), cLocale, value);
+        _snprintf_l(text.data(), text.size() + 1, printfSpec.c_str(), cLocale, value);
     return text;
 #else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     const locale_t previous = uselocale(cLocale);
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const int size = std::snprintf(nullptr, 0, printfSpec.c_str(), value);
     std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     if (size > 0)
-        std::snprintf(text.data(), text.size() + 1, spec.c_str(), value);
+        std::snprintf(text.data(), text.size() + 1, printfSpec.c_str(), value);
     uselocale(previous);
     return text;
 #endif
@@ -151,14 +151,14 @@ private:
 
     std::string numericSpec(const Directive& d, const char* lengthModifier) const
     {
-        std::string spec = "%" + d.flags;
+        std::string printfSpec = "%" + d.flags;
         if (d.width)
-            spec += std::to_string(*d.width);
+            printfSpec += std::to_string(*d.width);
         if (d.precision)
-            spec += "." + std::to_string(*d.precision);
-        spec += lengthModifier;
-        spec += d.conversion;
-        return spec;
+            printfSpec += "." + std::to_string(*d.precision);
+        printfSpec += lengthModifier;
+        printfSpec += d.conversion;
+        return printfSpec;
     }
 
     static void pad(std::u16string& out, std::u16string_view text, const Directive& d)

@@ -84,14 +84,14 @@ MeasureTextMm measureOn(PageCanvas& canvas)
     // of the two sizes.
     constexpr double kMagnification = 100.0;
     return [&canvas](PrintFont font, std::u16string_view text) {
-        const PrintFontSpec spec = printFontSpec(font);
-        const double tallMm = spec.heightMm * kMagnification;
+        const PrintFontSpec printFont = printFontSpec(font);
+        const double tallMm = printFont.heightMm * kMagnification;
         const int tallDots = canvas.mmToDots(tallMm);
         if (tallDots <= 0)
             return 0.0;
-        const int tallWidth = canvas.drawTextMm(kFacePGothic, spec.weight, 0,
+        const int tallWidth = canvas.drawTextMm(kFacePGothic, printFont.weight, 0,
             QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())), tallMm, 5000, 0);
-        return tallWidth * static_cast<double>(canvas.mmToDots(spec.heightMm)) / tallDots;
+        return tallWidth * static_cast<double>(canvas.mmToDots(printFont.heightMm)) / tallDots;
     };
 }
 

@@ -1,6 +1,5 @@
 #include "ui/models/texttablemodel.h"
 
-
 namespace varnholt {
 
 namespace {
@@ -96,11 +95,11 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     const auto& specs = m_table.columnSpecs();
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(specs.size()))
         return QAbstractTableModel::headerData(section, orientation, role);
-    const ListColumnSpec& spec = specs[static_cast<std::size_t>(section)];
+    const ListColumnSpec& columnSpec = specs[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole)
-        return QString::fromStdU16String(spec.title);
+        return QString::fromStdU16String(columnSpec.title);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(alignmentOf(spec.format));
+        return QVariant::fromValue(alignmentOf(columnSpec.format));
     return {};
 }
 

@@ -62,31 +62,31 @@ void switchInputMethodOff(QWidget* w)
     w->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
 }
 
-QWidget* makeStatic(QWidget* parent, const ControlSpec& spec)
+QWidget* makeStatic(QWidget* parent, const ControlSpec& entry)
 {
-    auto* label = new QLabel(spec.text, parent);
+    auto* label = new QLabel(entry.text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(!(spec.style & ctl::NoWrap));
+    label->setWordWrap(!(entry.style & ctl::NoWrap));
     label->setAlignment(
-        textAlignment(spec.style) | ((spec.style & ctl::VCentre) ? Qt::AlignVCenter : Qt::AlignTop));
-    if (spec.style & ctl::SunkenEdge) {
+        textAlignment(entry.style) | ((entry.style & ctl::VCentre) ? Qt::AlignVCenter : Qt::AlignTop));
+    if (entry.style & ctl::SunkenEdge) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMargin(1);
     }
     return label;
 }
 
-QWidget* makeButton(QWidget* parent, const ControlSpec& spec)
+QWidget* makeButton(QWidget* parent, const ControlSpec& entry)
 {
-    if (spec.style & ctl::GroupBox)
-        return new QGroupBox(spec.text, parent);
-    if (spec.style & ctl::AutoCheckBox)
-        return new QCheckBox(spec.text, parent);
-    if (spec.style & ctl::AutoRadio) {
-        auto* radio = new QRadioButton(spec.text, parent);
+    if (entry.style & ctl::GroupBox)
+        return new QGroupBox(entry.text, parent);
+    if (entry.style & ctl::AutoCheckBox)
+        return new QCheckBox(entry.text, parent);
+    if (entry.style & ctl::AutoRadio) {
+        auto* radio = new QRadioButton(entry.text, parent);
         // Consecutive radio rows form one group, as the tables are written.
         QButtonGroup* group = nullptr;
-        if (!(spec.style & ctl::Group)) {
+        if (!(entry.style & ctl::Group)) {
             const auto siblings = parent->children();
             for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
                 auto* w = qobject_cast<QWidget*>(siblings.at(i));
@@ -101,77 +101,77 @@ QWidget* makeButton(QWidget* parent, const ControlSpec& spec)
             group = new QButtonGroup(parent);
             group->setExclusive(true);
         }
-        group->addButton(radio, spec.id);
+        group->addButton(radio, entry.id);
         radio->setProperty(kRadioGroupProperty, QVariant::fromValue(group));
         return radio;
     }
     auto* button = new QPushButton(parent);
-    if (spec.style & ctl::IconButton) {
+    if (entry.style & ctl::IconButton) {
         bool ok = false;
-        const int pictureId = spec.text.toInt(&ok);
+        const int pictureId = entry.text.toInt(&ok);
         if (ok) {
             button->setIcon(QIcon(loadPicture(pictureId)));
             button->setIconSize(pictureSize(pictureId));
         }
     } else {
-        button->setText(spec.text);
+        button->setText(entry.text);
     }
     button->setAutoDefault(false);
-    if (spec.style & ctl::DefaultButton)
+    if (entry.style & ctl::DefaultButton)
         button->setDefault(true);
     return button;
 }
 
-QWidget* makeEdit(QWidget* parent, const ControlSpec& spec, bool reportsEnter)
+QWidget* makeEdit(QWidget* parent, const ControlSpec& entry, bool reportsEnter)
 {
-    if ((spec.style & ctl::MultiLine) && !reportsEnter) {
-        auto* edit = new QPlainTextEdit(spec.text, parent);
-        edit->setReadOnly(spec.style & ctl::ReadOnly);
+    if ((entry.style & ctl::MultiLine) && !reportsEnter) {
+        auto* edit = new QPlainTextEdit(entry.text, parent);
+        edit->setReadOnly(entry.style & ctl::ReadOnly);
         edit->setVerticalScrollBarPolicy(
-            (spec.style & ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            (entry.style & ctl::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(
-            (spec.style & ctl::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        if (spec.style & ctl::NoBorder)
+            (entry.style & ctl::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        if (entry.style & ctl::NoBorder)
             edit->setFrameStyle(QFrame::NoFrame);
         return edit;
     }
-    auto* edit = new QLineEdit(spec.text, parent);
-    edit->setAlignment(textAlignment(spec.style) | Qt::AlignVCenter);
-    edit->setReadOnly(spec.style & ctl::ReadOnly);
+    auto* edit = new QLineEdit(entry.text, parent);
+    edit->setAlignment(textAlignment(entry.style) | Qt::AlignVCenter);
+    edit->setReadOnly(entry.style & ctl::ReadOnly);
     edit->setMaxLength(255);
-    if (spec.style & ctl::Password)
+    if (entry.style & ctl::Password)
         edit->setEchoMode(QLineEdit::Password);
-    if (spec.style & ctl::Digits)
+    if (entry.style & ctl::Digits)
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    if (spec.style & ctl::NoBorder)
+    if (entry.style & ctl::NoBorder)
         edit->setFrame(false);
     edit->setTextMargins(1, 0, 1, 0);
     return edit;
 }
 
-QWidget* makeComboBox(QWidget* parent, const ControlSpec& spec)
+QWidget* makeComboBox(QWidget* parent, const ControlSpec& entry)
 {
     auto* combo = new QComboBox(parent);
-    combo->setEditable(!(spec.style & ctl::DropDownList));
+    combo->setEditable(!(entry.style & ctl::DropDownList));
     combo->setInsertPolicy(QComboBox::NoInsert);
     if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(255);
-    combo->setProperty(kSortedProperty, bool(spec.style & ctl::Sorted));
-    combo->setProperty("varnholt_dropDownList", bool(spec.style & ctl::DropDownList));
-    if (!spec.text.isEmpty() && combo->isEditable())
-        combo->setEditText(spec.text);
+    combo->setProperty(kSortedProperty, bool(entry.style & ctl::Sorted));
+    combo->setProperty("varnholt_dropDownList", bool(entry.style & ctl::DropDownList));
+    if (!entry.text.isEmpty() && combo->isEditable())
+        combo->setEditText(entry.text);
     return combo;
 }
 
-QWidget* makeListView(QWidget* parent, const ControlSpec& spec)
+QWidget* makeListView(QWidget* parent, const ControlSpec& entry)
 {
     auto* view = new QTableView(parent);
     view->setShowGrid(true);
     view->setGridStyle(Qt::SolidLine);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode((spec.style & ctl::SingleSelection) ? QAbstractItemView::SingleSelection
-                                                               : QAbstractItemView::ExtendedSelection);
+    view->setSelectionMode((entry.style & ctl::SingleSelection) ? QAbstractItemView::SingleSelection
+                                                                : QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setWordWrap(false);
     view->setCornerButtonEnabled(false);
@@ -180,11 +180,11 @@ QWidget* makeListView(QWidget* parent, const ControlSpec& spec)
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view->horizontalHeader()->setStretchLastSection(false);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    if (spec.style & ctl::NoColumnHeader)
+    if (entry.style & ctl::NoColumnHeader)
         view->horizontalHeader()->setVisible(false);
-    if (spec.style & ctl::NoBorder)
+    if (entry.style & ctl::NoBorder)
         view->setFrameStyle(QFrame::NoFrame);
-    if (spec.style & ctl::ShowSelectionAlways) {
+    if (entry.style & ctl::ShowSelectionAlways) {
         QPalette palette = view->palette();
         palette.setColor(
             QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -192,23 +192,23 @@ QWidget* makeListView(QWidget* parent, const ControlSpec& spec)
             palette.color(QPalette::Active, QPalette::HighlightedText));
         view->setPalette(palette);
     }
-    view->setProperty("varnholt_checkBoxes", bool(spec.style & ctl::CheckBoxes));
+    view->setProperty("varnholt_checkBoxes", bool(entry.style & ctl::CheckBoxes));
     return view;
 }
 
-QWidget* makeControlWidget(QWidget* parent, const ControlSpec& spec)
+QWidget* makeControlWidget(QWidget* parent, const ControlSpec& entry)
 {
-    const QString className = QString::fromLatin1(spec.className ? spec.className : "STATIC");
+    const QString className = QString::fromLatin1(entry.className ? entry.className : "STATIC");
     if (className.contains(QLatin1String("EDIT")))
-        return makeEdit(parent, spec, className.contains(QLatin1String("_CR")));
+        return makeEdit(parent, entry, className.contains(QLatin1String("_CR")));
     if (className.contains(QLatin1String("COMBOBOX")))
-        return makeComboBox(parent, spec);
+        return makeComboBox(parent, entry);
     if (className == QLatin1String(cls::Static))
-        return makeStatic(parent, spec);
+        return makeStatic(parent, entry);
     if (className == QLatin1String(cls::Button))
-        return makeButton(parent, spec);
+        return makeButton(parent, entry);
     if (className == QLatin1String(cls::ListView))
-        return makeListView(parent, spec);
+        return makeListView(parent, entry);
     if (className == QLatin1String(cls::TabControl)) {
         auto* tabs = new QTabBar(parent);
         tabs->setExpanding(false);
@@ -222,7 +222,7 @@ QWidget* makeControlWidget(QWidget* parent, const ControlSpec& spec)
         return calendar;
     }
     if (className == QLatin1String(cls::Canvas))
-        return new Canvas(parent, spec.style & ctl::VScroll);
+        return new Canvas(parent, entry.style & ctl::VScroll);
     if (className == QLatin1String(cls::Partition))
         return new Partition(parent);
     // An unknown class: an empty frame, so that the table still lays out.
@@ -249,18 +249,18 @@ void connectReports(QWidget* w)
     }
 }
 
-void placeControl(QWidget* w, const ControlSpec& spec)
+void placeControl(QWidget* w, const ControlSpec& entry)
 {
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // The table gives the height of the open list; the box takes its natural height.
         const int boxHeight
-            = std::min(spec.height, std::max(combo->sizeHint().height(), combo->fontMetrics().height() + 8));
-        w->setGeometry(spec.x, spec.y, spec.width, std::max(boxHeight, 1));
+            = std::min(entry.height, std::max(combo->sizeHint().height(), combo->fontMetrics().height() + 8));
+        w->setGeometry(entry.x, entry.y, entry.width, std::max(boxHeight, 1));
         const int itemHeight = std::max(1, combo->fontMetrics().height() + 2);
-        combo->setMaxVisibleItems(std::max(5, (spec.height - boxHeight) / itemHeight));
+        combo->setMaxVisibleItems(std::max(5, (entry.height - boxHeight) / itemHeight));
         return;
     }
-    w->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    w->setGeometry(entry.x, entry.y, entry.width, entry.height);
 }
 
 } // namespace
@@ -276,18 +276,18 @@ void setControlId(QWidget* control, int id)
         control->setProperty(kIdProperty, id);
 }
 
-QWidget* createControl(QWidget* parent, const ControlSpec& spec)
+QWidget* createControl(QWidget* parent, const ControlSpec& entry)
 {
-    QWidget* w = makeControlWidget(parent, spec);
-    setControlId(w, spec.id);
-    const QString className = QString::fromLatin1(spec.className ? spec.className : "STATIC");
+    QWidget* w = makeControlWidget(parent, entry);
+    setControlId(w, entry.id);
+    const QString className = QString::fromLatin1(entry.className ? entry.className : "STATIC");
     if (className == QLatin1String(cls::Partition)) {
-        static_cast<Partition*>(w)->setPartitionEdge(spec.fontKind);
-    } else if (auto font = makeFont(spec.fontKind)) {
+        static_cast<Partition*>(w)->setPartitionEdge(entry.fontKind);
+    } else if (auto font = makeFont(entry.fontKind)) {
         w->setFont(*font);
         w->setProperty(kOwnFontProperty, true);
     }
-    placeControl(w, spec);
+    placeControl(w, entry);
     if (className.contains(QLatin1String("HALF"))) {
         switchInputMethodOff(w);
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
@@ -296,18 +296,18 @@ QWidget* createControl(QWidget* parent, const ControlSpec& spec)
     if (className.contains(QLatin1String("_CR")))
         installTriggerKeys(w, { Vk::Return });
     connectReports(w);
-    w->setEnabled(!(spec.style & ctl::Disabled));
-    w->setVisible(!(spec.style & ctl::Hidden));
+    w->setEnabled(!(entry.style & ctl::Disabled));
+    w->setVisible(!(entry.style & ctl::Hidden));
     return w;
 }
 
 int createControls(QWidget* parent, std::span<const ControlSpec> table, int lastId)
 {
     int created = 0;
-    for (const ControlSpec& spec : table) {
-        createControl(parent, spec);
+    for (const ControlSpec& entry : table) {
+        createControl(parent, entry);
         ++created;
-        if (spec.id == lastId)
+        if (entry.id == lastId)
             break;
     }
     return created;

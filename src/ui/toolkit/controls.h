@@ -30,7 +30,7 @@ class QWidget;
 namespace varnholt {
 
 /// Creates the control of one row as a child of `parent`, shown unless ctl::Hidden.
-QWidget* createControl(QWidget* parent, const ControlSpec& spec);
+QWidget* createControl(QWidget* parent, const ControlSpec& entry);
 
 /// Creates the rows of `table` in order up to and including the row whose id is `lastId` (the whole
 /// table when no row has that id). Returns the number of controls created.

@@ -100,10 +100,10 @@ QFont makeFaceFont(const QString& face, int pixelHeight, int weight)
 
 std::optional<QFont> makeFont(FontKind kind)
 {
-    const FontSpec* spec = fontSpec(kind);
-    if (!spec)
+    const FontSpec* fontRow = fontSpec(kind);
+    if (!fontRow)
         return std::nullopt;
-    return makeFaceFont(QString::fromUtf8(spec->face), spec->height, spec->weight);
+    return makeFaceFont(QString::fromUtf8(fontRow->face), fontRow->height, fontRow->weight);
 }
 
 void drawTextEscaped(QPainter& painter, const QPointF& topLeft, const QString& text, int escapement)

@@ -56,16 +56,16 @@ void fillReport(InspectionReport& report)
     for (auto& line : cover.companyLines)
         line.set(filledText(63, seed++));
 
-    SpecificationData& spec = report.spec;
-    for (auto& head : spec.headTexts)
+    SpecificationData& specificationPage = report.specificationPage;
+    for (auto& head : specificationPage.headTexts)
         head.set(filledText(63, seed++, true));
-    spec.remarks.set(filledText(1023, seed++, true));
-    for (auto& field : spec.fields)
+    specificationPage.remarks.set(filledText(1023, seed++, true));
+    for (auto& field : specificationPage.fields)
         field.set(filledText(29, seed++));
     for (int i = 0; i < SpecificationData::kDateCount; ++i)
-        spec.dates[i] = { 6 + i, 1 + i, 10 + i };
+        specificationPage.dates[i] = { 6 + i, 1 + i, 10 + i };
     for (int i = 0; i < SpecificationData::kNumberCount; ++i)
-        spec.numbers[i] = 0.125 * (i + 1) + (i % 2 ? -70.5 : 45);
+        specificationPage.numbers[i] = 0.125 * (i + 1) + (i % 2 ? -70.5 : 45);
 
     KeyPlan& plan = report.keyPlan;
     plan.pictureMode = 1;

@@ -61,18 +61,18 @@ TEST(InspectionReport, EveryTextFieldIsCutToItsCapacity)
     InspectionReport report;
     report.cover.projectName.set(tooLong);
     report.cover.companyLines[5].set(tooLong);
-    report.spec.headTexts[2].set(tooLong);
-    report.spec.remarks.set(tooLong);
-    report.spec.fields[33].set(tooLong);
+    report.specificationPage.headTexts[2].set(tooLong);
+    report.specificationPage.remarks.set(tooLong);
+    report.specificationPage.fields[33].set(tooLong);
     report.keyPlan.picturePaths[3].set(tooLong);
     report.certificates.paths[7].set(tooLong);
     report.symbolTypeName.set(tooLong);
 
     EXPECT_EQ(report.cover.projectName.size(), 255u);
     EXPECT_EQ(report.cover.companyLines[5].size(), 63u);
-    EXPECT_EQ(report.spec.headTexts[2].size(), 63u);
-    EXPECT_EQ(report.spec.remarks.size(), 1023u);
-    EXPECT_EQ(report.spec.fields[33].size(), 29u);
+    EXPECT_EQ(report.specificationPage.headTexts[2].size(), 63u);
+    EXPECT_EQ(report.specificationPage.remarks.size(), 1023u);
+    EXPECT_EQ(report.specificationPage.fields[33].size(), 29u);
     EXPECT_EQ(report.keyPlan.picturePaths[3].size(), 259u);
     EXPECT_EQ(report.certificates.paths[7].size(), 259u);
     EXPECT_EQ(report.symbolTypeName.size(), 15u);

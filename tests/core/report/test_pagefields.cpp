@@ -80,9 +80,9 @@ TEST(PageFields, ReportDates)
         { { 6, 4, 1 }, { 0, 4, 3 }, u"令和 6年 4月 1日" },
     };
     for (const Case& c : cases) {
-        SpecificationData spec;
-        spec.dates[SpecInspectionFrom] = c.from;
-        spec.dates[SpecInspectionTo] = c.to;
-        EXPECT_EQ(inspectionDateText(spec), c.text);
+        SpecificationData specificationPage;
+        specificationPage.dates[SpecInspectionFrom] = c.from;
+        specificationPage.dates[SpecInspectionTo] = c.to;
+        EXPECT_EQ(inspectionDateText(specificationPage), c.text);
     }
 }

@@ -67,11 +67,11 @@ TEST(ReportFile, NewReportWritesTheExactSections)
     const auto cover = pairsOfPage(pairs, 0);
     EXPECT_EQ(cover[1].header, u"Page 0 1 0");
     EXPECT_EQ(cover[1].value, u"0 0 0"); // a date never set
-    const auto spec = pairsOfPage(pairs, 1);
-    EXPECT_EQ(spec[38].header, u"Page 1 3 0");
-    EXPECT_EQ(spec[38].value, u"0 0 0");
-    EXPECT_EQ(spec[42].header, u"Page 1 4 0");
-    EXPECT_EQ(spec[42].value, u"0.000000");
+    const auto specificationPage = pairsOfPage(pairs, 1);
+    EXPECT_EQ(specificationPage[38].header, u"Page 1 3 0");
+    EXPECT_EQ(specificationPage[38].value, u"0 0 0");
+    EXPECT_EQ(specificationPage[42].header, u"Page 1 4 0");
+    EXPECT_EQ(specificationPage[42].value, u"0.000000");
     EXPECT_EQ(pairsOfPage(pairs, 6)[0].value, u"0");
     EXPECT_EQ(pairsOfPage(pairs, 11)[15].header, u"Page 11 1 7");
     EXPECT_EQ(pairsOfPage(pairs, 11)[15].value, u"0 0 0 0");
@@ -102,16 +102,16 @@ TEST(ReportFile, GridCellsAndPicturesAreWrittenWhole)
 TEST(ReportFile, NumbersAreWrittenWithSixDecimalsAndReadBack)
 {
     InspectionReport report;
-    report.spec.numbers[0] = 45;
-    report.spec.numbers[10] = -2.5;
-    const auto spec = pairsOfPage(splitPairs(written(report)), 1);
-    EXPECT_EQ(spec[42].value, u"45.000000");
-    EXPECT_EQ(spec[52].value, u"-2.500000");
+    report.specificationPage.numbers[0] = 45;
+    report.specificationPage.numbers[10] = -2.5;
+    const auto specificationPage = pairsOfPage(splitPairs(written(report)), 1);
+    EXPECT_EQ(specificationPage[42].value, u"45.000000");
+    EXPECT_EQ(specificationPage[52].value, u"-2.500000");
 
     InspectionReport back;
     readInto(back, written(report));
-    EXPECT_EQ(back.spec.numbers[0], 45.0);
-    EXPECT_EQ(back.spec.numbers[10], -2.5);
+    EXPECT_EQ(back.specificationPage.numbers[0], 45.0);
+    EXPECT_EQ(back.specificationPage.numbers[10], -2.5);
 }
 
 TEST(ReportFile, FullReportRoundTripsByteForByte)
@@ -123,7 +123,7 @@ TEST(ReportFile, FullReportRoundTripsByteForByte)
     InspectionReport back;
     readInto(back, first);
     EXPECT_EQ(back.cover, report.cover);
-    EXPECT_EQ(back.spec, report.spec);
+    EXPECT_EQ(back.specificationPage, report.specificationPage);
     EXPECT_EQ(back.keyPlan, report.keyPlan);
     EXPECT_EQ(back.certificates, report.certificates);
     EXPECT_EQ(back.symbolType, 14);
@@ -158,14 +158,14 @@ TEST(ReportFile, ReaderSkipsWhatItDoesNotKnow)
         + pair(u"Page 11 2 0", u"x") + pair(u"Page 1 4 0", u"abc") + pair(u"Page 0 1 0", u"x y z");
 
     InspectionReport report;
-    report.spec.numbers[0] = 7.5;
+    report.specificationPage.numbers[0] = 7.5;
     report.cover.reiwaYear = 5;
     InspectionReport untouched;
-    untouched.spec.numbers[0] = 7.5;
+    untouched.specificationPage.numbers[0] = 7.5;
     untouched.cover.reiwaYear = 5;
     readInto(report, bytes);
     EXPECT_EQ(report.cover, untouched.cover);
-    EXPECT_EQ(report.spec, untouched.spec);
+    EXPECT_EQ(report.specificationPage, untouched.specificationPage);
     EXPECT_EQ(report.keyPlan, untouched.keyPlan);
     EXPECT_EQ(report.certificates, untouched.certificates);
     EXPECT_EQ(report.symbolType, 0);
@@ -188,14 +188,14 @@ TEST(ReportFile, ValuesAreTakenInAnyOrderAndCut)
         + pair(u"Page 1 2 33", longLine) + pair(u"Page 0 0 0", longLine) + pair(u"Page 1 3 3", u"6 7")
         + pair(u"Page 6 0 0", u"6") + pair(u"Page 5 20 0", u"1 4 5");
     InspectionReport report;
-    report.spec.dates[3].day = 9;
+    report.specificationPage.dates[3].day = 9;
     readInto(report, bytes);
     EXPECT_EQ(report.certificates.boxes[7], (PageRect { 1, 2, 3, 4 }));
     EXPECT_EQ(report.cover.companyLines[5].view(), longLine.substr(0, 63));
-    EXPECT_EQ(report.spec.fields[33].view(), longLine.substr(0, 29));
+    EXPECT_EQ(report.specificationPage.fields[33].view(), longLine.substr(0, 29));
     EXPECT_EQ(report.cover.projectName.view(), longLine.substr(0, 255));
     // Numbers of a group that are missing keep their old value.
-    EXPECT_EQ(report.spec.dates[3], (ReiwaDate { 6, 7, 9 }));
+    EXPECT_EQ(report.specificationPage.dates[3], (ReiwaDate { 6, 7, 9 }));
     EXPECT_EQ(report.symbolType, 6);
     EXPECT_EQ(report.symbolTypeName.view(), u"角形鋼管柱　タイプ2");
     EXPECT_EQ(report.symbolTypePicture, 207);

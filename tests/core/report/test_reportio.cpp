@@ -195,7 +195,7 @@ TEST(ReportDamagedFiles, TruncatedFilesKeepWhatWasReadBefore)
     std::istringstream in(bytes.substr(0, coverBytes + 7));
     readReport(in, report);
     EXPECT_EQ(report.cover, full.cover);
-    EXPECT_EQ(report.spec, SpecificationData {});
+    EXPECT_EQ(report.specificationPage, SpecificationData {});
 }
 
 TEST(ReportDamagedFiles, RandomAndMutatedFilesNeverCrash)

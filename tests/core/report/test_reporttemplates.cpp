@@ -48,13 +48,13 @@ TEST_F(Templates, SpecificationTemplateLeavesOutWhatChangesFromReportToReport)
 {
     InspectionReport source;
     fillReport(source);
-    const SpecificationData original = source.spec;
-    const TemplateSavePlan plan = planTemplateSave(m_sys, u"標準仕様.Tem1", TemplateKind::Specification);
+    const SpecificationData original = source.specificationPage;
+    const TemplateSavePlan plan = planTemplateSave(m_sys, u"標準仕様.Tem1", TemplateKind::SpecificationPage);
     ASSERT_EQ(plan.check.status, TemplateNameCheck::Accepted);
     EXPECT_EQ(plan.check.name, u"標準仕様");
     EXPECT_FALSE(plan.replacesFile);
-    ASSERT_TRUE(saveSpecificationTemplate(plan.path, source.spec));
-    EXPECT_EQ(source.spec, original);
+    ASSERT_TRUE(saveSpecificationTemplate(plan.path, source.specificationPage));
+    EXPECT_EQ(source.specificationPage, original);
     EXPECT_EQ(plan.path, m_sys / pathFromText(u"標準仕様.Tem1"));
 
     // The file holds exactly the No.1 section with the left-out fields empty.
@@ -72,16 +72,16 @@ TEST_F(Templates, SpecificationTemplateLeavesOutWhatChangesFromReportToReport)
 
     // Recalling into a report that has its own project empties those fields too.
     InspectionReport target;
-    target.spec.headTexts[0].set(u"別の工事");
-    target.spec.headTexts[1].set(u"別の施工者");
-    target.spec.fields[2].set(u"25mm");
-    target.spec.dates[1] = { 6, 3, 1 };
+    target.specificationPage.headTexts[0].set(u"別の工事");
+    target.specificationPage.headTexts[1].set(u"別の施工者");
+    target.specificationPage.fields[2].set(u"25mm");
+    target.specificationPage.dates[1] = { 6, 3, 1 };
     target.cover.projectName.set(u"表紙はそのまま");
-    ASSERT_TRUE(recallTemplate(plan.path, TemplateKind::Specification, target));
-    EXPECT_EQ(target.spec, specificationTemplateContent(original));
-    EXPECT_TRUE(target.spec.headTexts[0].empty());
-    EXPECT_EQ(target.spec.dates[1], ReiwaDate {});
-    EXPECT_EQ(target.spec.numbers, original.numbers);
+    ASSERT_TRUE(recallTemplate(plan.path, TemplateKind::SpecificationPage, target));
+    EXPECT_EQ(target.specificationPage, specificationTemplateContent(original));
+    EXPECT_TRUE(target.specificationPage.headTexts[0].empty());
+    EXPECT_EQ(target.specificationPage.dates[1], ReiwaDate {});
+    EXPECT_EQ(target.specificationPage.numbers, original.numbers);
     EXPECT_EQ(target.cover.projectName.view(), u"表紙はそのまま");
     EXPECT_EQ(target.modified, 1);
     EXPECT_EQ(target.saveCommands, (SaveCommandState { true, true }));
@@ -140,10 +140,11 @@ TEST_F(Templates, UnreadableTemplateChangesNothing)
 TEST_F(Templates, ListingShowsOnlyThePagesTemplates)
 {
     const CoverData cover;
-    const SpecificationData spec;
+    const SpecificationData specificationPage;
     ASSERT_TRUE(saveCoverTemplate(templatePath(m_sys, u"b社", TemplateKind::Cover), cover));
     ASSERT_TRUE(saveCoverTemplate(templatePath(m_sys, u"a社", TemplateKind::Cover), cover));
-    ASSERT_TRUE(saveSpecificationTemplate(templatePath(m_sys, u"仕様", TemplateKind::Specification), spec));
+    ASSERT_TRUE(saveSpecificationTemplate(
+        templatePath(m_sys, u"仕様", TemplateKind::SpecificationPage), specificationPage));
     std::ofstream(m_sys / "other.bmp") << "BM";
     std::ofstream(m_sys / ".Tem0") << "";
     fs::create_directory(m_sys / "folder.Tem0");
@@ -163,7 +164,7 @@ TEST_F(Templates, ListingShowsOnlyThePagesTemplates)
     std::strftime(today, sizeof today, "%Y/%m/%d", &local);
     EXPECT_EQ(covers[0].date, fromUtf8(today));
 
-    const auto specs = listTemplates(m_sys, TemplateKind::Specification);
+    const auto specs = listTemplates(m_sys, TemplateKind::SpecificationPage);
     ASSERT_EQ(specs.size(), 1u);
     EXPECT_EQ(specs[0].name, u"仕様");
 
@@ -172,22 +173,22 @@ TEST_F(Templates, ListingShowsOnlyThePagesTemplates)
 
 TEST_F(Templates, SavingReplacesOnlyAfterAskingAndDeletes)
 {
-    const fs::path path = templatePath(m_sys, u"std", TemplateKind::Specification);
-    SpecificationData spec;
-    spec.fields[0].set(u"全線");
-    ASSERT_TRUE(saveSpecificationTemplate(path, spec));
-    const TemplateSavePlan again = planTemplateSave(m_sys, u"std", TemplateKind::Specification);
+    const fs::path path = templatePath(m_sys, u"std", TemplateKind::SpecificationPage);
+    SpecificationData specificationPage;
+    specificationPage.fields[0].set(u"全線");
+    ASSERT_TRUE(saveSpecificationTemplate(path, specificationPage));
+    const TemplateSavePlan again = planTemplateSave(m_sys, u"std", TemplateKind::SpecificationPage);
     EXPECT_TRUE(again.replacesFile);
     EXPECT_FALSE(planTemplateSave(m_sys, u"std", TemplateKind::Cover).replacesFile);
     EXPECT_EQ(overwriteTemplateQuestion().text, u"上書き保存します。よろしいですか。");
     EXPECT_EQ(overwriteTemplateQuestion().caption, u"Warning");
     EXPECT_EQ(overwriteTemplateQuestion().buttons, ReportButtons::OkCancel);
 
-    spec.fields[0].set(u"抜き取り");
-    ASSERT_TRUE(saveSpecificationTemplate(path, spec));
+    specificationPage.fields[0].set(u"抜き取り");
+    ASSERT_TRUE(saveSpecificationTemplate(path, specificationPage));
     InspectionReport target;
-    ASSERT_TRUE(recallTemplate(path, TemplateKind::Specification, target));
-    EXPECT_EQ(target.spec.fields[0].view(), u"抜き取り");
+    ASSERT_TRUE(recallTemplate(path, TemplateKind::SpecificationPage, target));
+    EXPECT_EQ(target.specificationPage.fields[0].view(), u"抜き取り");
 
     EXPECT_EQ(deleteTemplateQuestion().text, u"ファイルを削除します。よろしいですか。");
     EXPECT_TRUE(deleteTemplate(path));
@@ -255,7 +256,7 @@ TEST(TemplateNames, WindowTitleAndNamesFromChosenFiles)
     EXPECT_EQ(templateWindowTitle(PageCover), u"表紙テンプレート");
     EXPECT_EQ(templateWindowTitle(PageSpecification), u"仕様テンプレート");
     EXPECT_EQ(templateKindForPage(PageCover), TemplateKind::Cover);
-    EXPECT_EQ(templateKindForPage(PageSpecification), TemplateKind::Specification);
+    EXPECT_EQ(templateKindForPage(PageSpecification), TemplateKind::SpecificationPage);
     EXPECT_EQ(templateNameFromFile(pathFromText(u"/opt/Sys/標準.v2.Tem1")), u"標準.v2");
     EXPECT_EQ(templateNameFromFile("noext"), u"noext");
     EXPECT_EQ(sharedChangeWarning().text,

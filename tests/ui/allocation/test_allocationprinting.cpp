@@ -25,9 +25,9 @@ TEST(AllocationPrinting, MeasuredWidthsAreExactEnoughToKeepTheBlankAfterEachText
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
-        const PrintFontSpec spec = printFontSpec(c.font);
+        const PrintFontSpec printFont = printFontSpec(c.font);
         canvas.clear();
-        canvas.drawTextMm(kFacePGothic, spec.weight, 0, text, spec.heightMm, 0, 0);
+        canvas.drawTextMm(kFacePGothic, printFont.weight, 0, text, printFont.heightMm, 0, 0);
         ASSERT_EQ(canvas.calls().size(), 1);
         const double drawnMm = (canvas.calls()[0].p2.x() - canvas.calls()[0].p1.x()) / canvas.dotsPerMm();
         // A text placed after this one starts where this one ends: a width cut to whole millimetres
