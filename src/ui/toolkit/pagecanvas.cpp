@@ -181,25 +181,20 @@ void PageCanvas::drawRectMm(double left, double top, double right, double bottom
 void PageCanvas::drawRectUnits(
     int left, int top, int right, int bottom, int penDots, const QColor& colour, const QColor& fill)
 {
-    CanvasCall call;
-    call.op = CanvasOp::Rect;
-    call.x1 = left;
-    call.y1 = top;
-    call.x2 = right;
-    call.y2 = bottom;
-    call.p1 = m_screen ? QPoint(left, top) : QPoint(unitsToDots(left), unitsToDots(top));
-    call.p2 = m_screen ? QPoint(right, bottom) : QPoint(unitsToDots(right), unitsToDots(bottom));
-    call.penDots = penWidth(penDots);
-    call.colour = colour;
-    call.fill = fill;
-    perform(call);
+    drawShapeUnits(CanvasOp::Rect, left, top, right, bottom, penDots, colour, fill);
 }
 
 void PageCanvas::drawEllipseUnits(
     int left, int top, int right, int bottom, int penDots, const QColor& colour, const QColor& fill)
 {
+    drawShapeUnits(CanvasOp::Ellipse, left, top, right, bottom, penDots, colour, fill);
+}
+
+void PageCanvas::drawShapeUnits(CanvasOp op, int left, int top, int right, int bottom, int penDots,
+    const QColor& colour, const QColor& fill)
+{
     CanvasCall call;
-    call.op = CanvasOp::Ellipse;
+    call.op = op;
     call.x1 = left;
     call.y1 = top;
     call.x2 = right;

@@ -100,6 +100,9 @@ private:
     int bitmapUnitsToDots(int units) const;
     int penWidth(int dots) const;
     void drawPicture(CanvasCall call, QSize size);
+    /// A rectangle or ellipse given in page units.
+    void drawShapeUnits(CanvasOp op, int left, int top, int right, int bottom, int penDots,
+        const QColor& colour, const QColor& fill);
 
     double m_dotsPerMm;
     /// Dots per inch: the conversions multiply by it before dividing by 25.4, so that figures at
