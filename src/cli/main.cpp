@@ -13,10 +13,10 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"allocate", varnholt::cli::runAllocate, "plan the cutting of a member list from stock lengths"},
-    {"members", varnholt::cli::runMembers, "print a member list (.len) to PDF"},
-    {"sections", varnholt::cli::runSections, "list the section steel catalogue"},
-    {"judge", varnholt::cli::runJudge, "judge the flaw records of an inspection report (.ut)"},
+    { "allocate", varnholt::cli::runAllocate, "plan the cutting of a member list from stock lengths" },
+    { "members", varnholt::cli::runMembers, "print a member list (.len) to PDF" },
+    { "sections", varnholt::cli::runSections, "list the section steel catalogue" },
+    { "judge", varnholt::cli::runJudge, "judge the flaw records of an inspection report (.ut)" },
 };
 
 void printUsage(std::ostream& out)

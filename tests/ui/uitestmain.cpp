@@ -1,6 +1,5 @@
 // Entry point of the UI test programs: a real QApplication on the offscreen platform.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

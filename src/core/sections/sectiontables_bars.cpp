@@ -5,6 +5,9 @@
 
 namespace varnholt::sectiondata {
 
+// The tables keep one row per line as they are printed in the catalogue.
+// clang-format off
+
 namespace {
 
 // 丸棒: D
@@ -346,5 +349,7 @@ std::span<const SizeRow> roundBarRows() { return kRoundBarRows; }
 std::span<const SizeRow> deformedBarRows() { return kDeformedBarRows; }
 std::span<const SizeRow> squareBarRows() { return kSquareBarRows; }
 std::span<const SizeRow> flatBarRows() { return kFlatBarRows; }
+
+// clang-format on
 
 } // namespace varnholt::sectiondata

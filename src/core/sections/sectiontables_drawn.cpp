@@ -5,6 +5,9 @@
 
 namespace varnholt::sectiondata {
 
+// The tables keep one row per line as they are printed in the catalogue.
+// clang-format off
+
 namespace {
 
 // 引抜鋼管 STKM: D, t
@@ -378,5 +381,7 @@ constexpr SizeRow kStkmDrawnRows[] = {
 } // namespace
 
 std::span<const SizeRow> stkmDrawnRows() { return kStkmDrawnRows; }
+
+// clang-format on
 
 } // namespace varnholt::sectiondata

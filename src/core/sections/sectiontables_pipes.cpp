@@ -5,6 +5,9 @@
 
 namespace varnholt::sectiondata {
 
+// The tables keep one row per line as they are printed in the catalogue.
+// clang-format off
+
 namespace {
 
 // 構造用鋼管 STK400: D, t
@@ -408,5 +411,7 @@ std::span<const SizeRow> sgpRows() { return kSgpRows; }
 std::span<const SizeRow> stkmWeldedRows() { return kStkmWeldedRows; }
 std::span<const SizeRow> stpy400Rows() { return kStpy400Rows; }
 std::span<const SizeRow> schedulePipeRows() { return kSchedulePipeRows; }
+
+// clang-format on
 
 } // namespace varnholt::sectiondata

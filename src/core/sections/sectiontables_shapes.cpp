@@ -5,6 +5,9 @@
 
 namespace varnholt::sectiondata {
 
+// The tables keep one row per line as they are printed in the catalogue.
+// clang-format off
+
 namespace {
 
 // 等辺アングル: A, t, r1, r2
@@ -269,5 +272,7 @@ std::span<const SizeRow> teeRows() { return kTeeRows; }
 std::span<const SizeRow> channelRows() { return kChannelRows; }
 std::span<const SizeRow> cShapeRows() { return kCShapeRows; }
 std::span<const SizeRow> lightChannelRows() { return kLightChannelRows; }
+
+// clang-format on
 
 } // namespace varnholt::sectiondata

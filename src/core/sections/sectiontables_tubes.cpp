@@ -5,6 +5,9 @@
 
 namespace varnholt::sectiondata {
 
+// The tables keep one row per line as they are printed in the catalogue.
+// clang-format off
+
 namespace {
 
 // コラム BCR295: A, t
@@ -252,5 +255,7 @@ std::span<const SizeRow> bcp325Rows() { return kBcp325Rows; }
 std::span<const SizeRow> stkr400Rows() { return kStkr400Rows; }
 std::span<const SizeRow> stkr400MidRows() { return kStkr400MidRows; }
 std::span<const SizeRow> stkr400RectRows() { return kStkr400RectRows; }
+
+// clang-format on
 
 } // namespace varnholt::sectiondata

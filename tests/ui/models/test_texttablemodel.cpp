@@ -2,8 +2,8 @@
 #include "ui/models/texttablemodel.h"
 
 #include <QAbstractItemModelTester>
-#include <QSignalSpy>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableView>
 #include <gtest/gtest.h>
 

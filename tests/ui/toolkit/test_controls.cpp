@@ -1,10 +1,9 @@
 // Control tables: pseudo classes, trigger keys, lookups and the shared control operations.
-#include "ui/toolkit/controls.h"
-
 #include "core/records/texttable.h"
 #include "ui/models/texttablemodel.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controlevents.h"
+#include "ui/toolkit/controls.h"
 #include "ui/toolkit/partition.h"
 #include "ui/toolkit/tabpages.h"
 #include "ui/toolkit/tooltips.h"

@@ -1,8 +1,7 @@
 // Picture panels, the picture window and the drag outline.
-#include "ui/toolkit/pictures.h"
-
 #include "ui/toolkit/dragoutline.h"
 #include "ui/toolkit/picturepanel.h"
+#include "ui/toolkit/pictures.h"
 
 #include <QDialog>
 #include <QImage>
