@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -12,14 +13,17 @@ namespace varnholt::testing {
 /// Runs `action` with the next modal window once it is shown (polling every 10 ms for up to
 /// `timeoutMs`). Use it before calling something that opens a modal dialog with exec():
 ///     onNextModal([](QWidget* w) { QTest::mouseClick(findChild...(w), Qt::LeftButton); });
+/// A modal window already open when it is called is not the next one: registered from inside a
+/// dialog's handler, it waits for the window that dialog opens.
 inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000)
 {
     auto* timer = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action, timeoutMs] {
+    const QPointer<QWidget> openBefore = QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, action, timeoutMs, openBefore] {
         QWidget* modal = QApplication::activeModalWidget();
         *waited += 10;
-        if (modal && modal->isVisible()) {
+        if (modal && modal->isVisible() && modal != openBefore.data()) {
             timer->stop();
             timer->deleteLater();
             action(modal);
