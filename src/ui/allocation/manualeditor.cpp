@@ -15,7 +15,9 @@
 #include "ui/toolkit/tooltips.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace varnholt {
 
@@ -65,7 +67,11 @@ ManualEditor::ManualEditor(AllocationJob& job, QWidget* owner)
     , m_job(job)
 {
     setWindowTitle(QStringLiteral("マニュアル編集"));
-    resize(1700, 900);
+    // 1700 × 900, or less on a screen that cannot hold it, so that the buttons at the right stay
+    // reachable (room is left for the frame and the caption).
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1700, 900);
+    resize(std::min(1700, available.width() - 20), std::min(900, available.height() - 60));
     connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int code, QWidget*) {
         if (code != Notify::Clicked)
             return;

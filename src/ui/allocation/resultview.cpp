@@ -27,6 +27,9 @@ namespace {
 
 using namespace ctl;
 
+/// Pixels kept below the last bar's row at the end of the scroll range (the row's texts end about
+/// 40 pixels below its top, which lies 17 pixels into its 60).
+constexpr int kPlanBottomMargin = 5;
 constexpr int kIdConditions = 3000;
 constexpr int kIdCandidates = 3008;
 constexpr int kIdHeadTrim = 3009;
@@ -258,9 +261,13 @@ void ResultView::layoutPlan()
         print->setGeometry(w - 175, 200 + shift, 80, 30);
     if (QScrollBar* bar = m_canvas->verticalScrollBar()) {
         const QSignalBlocker blocker(bar);
-        bar->setRange(0, kResultRowPixels * static_cast<int>(m_job.barCount));
+        // The far end of the range shows the last bar with the line under it at the canvas's
+        // bottom, not an empty canvas below the plan; a page is as many whole bars as fit.
+        const int visible = m_canvas->drawingRect().height();
+        const int planPixels = kResultRowPixels * static_cast<int>(m_job.barCount) + kPlanBottomMargin;
+        bar->setRange(0, std::max(0, planPixels - visible));
         bar->setSingleStep(kResultRowPixels);
-        bar->setPageStep(kResultRowPixels);
+        bar->setPageStep(std::max(kResultRowPixels, visible / kResultRowPixels * kResultRowPixels));
         bar->setValue(0);
     }
     m_scroll = 0;
@@ -325,7 +332,8 @@ void ResultView::onCommand(int id, int code, QWidget* control)
 
 void ResultView::openManualEditor()
 {
-    hide();
+    // QDialog::hide() would end this view's own exec() as well: hide the window only.
+    QWidget::setVisible(false);
     {
         ManualEditor editor(m_job, m_owner ? m_owner : this);
         editor.exec();

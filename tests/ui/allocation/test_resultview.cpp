@@ -2,6 +2,8 @@
 // widgets.
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
+#include "core/allocation/printout/planbars.h"
+#include "core/allocation/printout/resultplandrawing.h"
 #include "ui/allocation/barwindow.h"
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -121,6 +125,40 @@ TEST(ResultView, WheelScrollsOneBarPerNotch)
     EXPECT_EQ(view.scrollPosition(), 0);
 }
 
+TEST(ResultView, ScrollBarEndShowsTheLastBarAtTheBottom)
+{
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"A", u"4000", u"40" } });
+    ResultView view(job, nullptr);
+    view.show();
+    view.simulate();
+    ASSERT_EQ(job.barCount, 40);
+    QScrollBar* bar = view.canvas()->verticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_End);
+    ASSERT_GT(view.scrollPosition(), 0);
+    const QRect area = view.canvas()->drawingRect();
+    int lastNumberY = -1;
+    for (const PlanDrawStep& step :
+        drawResultPlan(planBars(job), area.width(), area.height(), view.scrollPosition()))
+        if (step.kind == PlanDrawStep::Kind::Text && step.text == u" 40 本目")
+            lastNumberY = step.y1;
+    // The last bar's row, with the line under it, lies inside the canvas: the end is not an empty canvas.
+    ASSERT_GE(lastNumberY, 0);
+    EXPECT_LE(lastNumberY + 40, area.height());
+    EXPECT_GT(lastNumberY + 60 + 40, area.height()) << "scrolled no further than needed";
+
+    // Three bars fit the canvas at once: there is nothing to scroll.
+    AllocationJob small;
+    fillJob(small, { 6000 }, { { u"A", u"4000", u"3" } });
+    ResultView fits(small, nullptr);
+    fits.show();
+    fits.simulate();
+    wheel(fits.canvas(), -120);
+    EXPECT_EQ(fits.scrollPosition(), 0);
+}
+
 namespace {
 
 // Bar 1 holds A (2000), bar 2 holds B (1000); stock 6000, kerf 2.
@@ -188,6 +226,30 @@ TEST(ManualEditor, DraggedPieceMovesToAnotherBarAndTheEmptyBarCanBeDeleted)
     EXPECT_EQ(job.barCount, 1);
     EXPECT_EQ(control<QComboBox>(bars, 3005)->count(), 1);
     bars->close();
+}
+
+TEST(ManualEditor, SmallScreenKeepsTheWholeEditorAndItsButtonsOnScreen)
+{
+    AllocationJob job;
+    twoBars(job);
+    ManualEditor editor(job, nullptr);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const QRect screen = editor.screen()->availableGeometry();
+    ASSERT_LT(screen.width(), 1700) << "the test needs a screen narrower than the editor";
+    EXPECT_TRUE(screen.contains(editor.frameGeometry()))
+        << editor.frameGeometry().x() << "," << editor.frameGeometry().width();
+    for (int id : { 3001, 3002, 3003, 3004 }) {
+        QWidget* button = findControl(&editor, id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << id;
+    }
+    const QRect canvas = editor.canvas()->geometry();
+    EXPECT_LE(canvas.right(), editor.width() - 10);
+    EXPECT_LE(canvas.bottom(), editor.height() - 10);
+    QTest::mouseClick(control<QPushButton>(&editor, 3003), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST(ManualEditor, PieceDroppedAboveABarWaitsOffTheBars)

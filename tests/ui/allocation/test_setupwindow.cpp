@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 
 using namespace varnholt;
@@ -392,4 +394,34 @@ TEST_F(SetupWindowTest, RunOpensTheResultViewAndLeavingItReleasesThePlan)
     EXPECT_TRUE(window->job().pieces.empty());
     EXPECT_TRUE(window->job().bars.empty());
     EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(SetupWindowTest, ResultViewComesBackWhenTheManualEditorCloses)
+{
+    typeRow("A", "2000", "3");
+    QTest::mouseClick(ctrl<QCheckBox>(3034), Qt::LeftButton); // 6m
+    bool editorShown = false;
+    bool backAfterEditor = false;
+    onNextModal([&](QWidget* modal) {
+        auto* view = qobject_cast<ResultView*>(modal);
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(control<QPushButton>(view, 3015), Qt::LeftButton);
+        onNextModal([&](QWidget* editor) {
+            editorShown = editor->windowTitle() == QStringLiteral("マニュアル編集");
+            EXPECT_FALSE(view->isVisible()) << "the result view hides while the editor is open";
+            QTest::mouseClick(control<QPushButton>(editor, 3003), Qt::LeftButton);
+        });
+        QTest::mouseClick(control<QPushButton>(view, 3016), Qt::LeftButton);
+        // The view is shown again and keeps running until the user leaves it.
+        const QPointer<ResultView> guard(view);
+        QTimer::singleShot(50, view, [&, guard] {
+            backAfterEditor = guard && guard->isVisible() && QApplication::activeModalWidget() == guard;
+            if (guard)
+                QTest::mouseClick(control<QPushButton>(guard, 4), Qt::LeftButton);
+        });
+    });
+    click(3032);
+    EXPECT_TRUE(editorShown);
+    EXPECT_TRUE(backAfterEditor);
+    EXPECT_TRUE(window->job().bars.empty());
 }
