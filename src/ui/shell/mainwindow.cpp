@@ -8,6 +8,7 @@
 #include "ui/toolkit/pictures.h"
 #include "ui/toolkit/seams.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -118,8 +119,10 @@ void MainWindow::runTool(int command)
     showMinimized();
     // The tool window stands on its own while the main window is minimised, so that window
     // managers that hide the children of minimised windows still show it.
+    m_toolRunning = true;
     if (m_runToolWindow)
         m_runToolWindow(command, nullptr);
+    m_toolRunning = false;
     nextBackdrop();
     showNormal();
     activateWindow();
@@ -129,6 +132,21 @@ void MainWindow::nextBackdrop()
 {
     m_backdropId = m_backdropId >= kLastBackdrop ? kFirstBackdrop : m_backdropId + 1;
     m_backdrop->setPicture(m_backdropId);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Restored from the task bar while a tool runs: the tool may have been minimised on its own,
+    // and the main window would then wait for a window nobody sees. Bring the tool back.
+    if (event->type() != QEvent::WindowStateChange || !m_toolRunning || isMinimized())
+        return;
+    if (QWidget* tool = QApplication::activeModalWidget(); tool && tool != this) {
+        if (tool->isMinimized())
+            tool->showNormal();
+        tool->raise();
+        tool->activateWindow();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -33,6 +33,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -41,6 +42,7 @@ private:
     PicturePanel* m_backdrop = nullptr;
     int m_backdropId = 218;
     bool m_farewellShown = false;
+    bool m_toolRunning = false;
     ToolRunner m_runToolWindow;
 };
 

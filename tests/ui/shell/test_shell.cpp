@@ -12,6 +12,7 @@
 #include "ui/toolkit/testing/uitesting.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
@@ -93,6 +94,37 @@ TEST_F(Shell, ToolsRunWithTheMainWindowMinimisedAndTheBackdropCycles)
     EXPECT_EQ(seam.messages[0].caption, QStringLiteral("Warning"));
     EXPECT_EQ(seam.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(seam.messages[0].buttons, MessageButtons::Ok);
+}
+
+// The tool window minimised while the main window waits minimised: restoring the main window
+// (from the task bar) must bring the tool back, or the main window stays blocked by a window
+// nobody can see.
+TEST_F(Shell, RestoringTheMainWindowBringsBackAMinimisedTool)
+{
+    MainWindow window;
+    window.show();
+    bool toolMinimised = false, toolRestored = false, toolActive = false;
+    window.setToolRunner([&](int, QWidget*) {
+        QDialog tool;
+        tool.setWindowTitle(QStringLiteral("tool"));
+        varnholt::testing::onNextModal([&](QWidget* shown) {
+            shown->showMinimized();
+            toolMinimised = shown->isMinimized();
+            window.showNormal(); // what the task bar does
+            QApplication::processEvents();
+            toolRestored = !shown->isMinimized() && shown->isVisible();
+            toolActive = QTest::qWaitForWindowActive(shown);
+            // Back in view, the tool closes with its close box as usual.
+            shown->close();
+        });
+        tool.exec();
+    });
+    window.runCommand(Command::Sections);
+    EXPECT_TRUE(toolMinimised);
+    EXPECT_TRUE(toolRestored);
+    EXPECT_TRUE(toolActive);
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(window.backdropId(), 219);
 }
 
 TEST_F(Shell, MenuAndAcceleratorsOpenTheirCommands)
