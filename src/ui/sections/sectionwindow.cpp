@@ -132,6 +132,13 @@ void SectionWindow::setFieldText(int id, const QString& text)
     --m_quiet;
 }
 
+void SectionWindow::moveFocusTo(int id)
+{
+    // As Tab would: the field's text selected, so that the next figure typed replaces it.
+    if (QWidget* field = findControl(this, id))
+        field->setFocus(Qt::TabFocusReason);
+}
+
 bool SectionWindow::isPlate() const
 {
     return isPlateKind(m_kind);
@@ -174,12 +181,12 @@ void SectionWindow::onCommand(int id, int code, QWidget*)
     case PlateH:
         recompute();
         if (code == Vk::Return)
-            findControl(this, Quantity)->setFocus();
+            moveFocusTo(Quantity);
         break;
     case PlateV:
         recompute();
         if (code == Vk::Return)
-            findControl(this, PlateH)->setFocus();
+            moveFocusTo(PlateH);
         break;
     default:
         break; // the result fields start no action

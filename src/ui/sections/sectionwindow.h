@@ -73,6 +73,7 @@ private:
     void setFieldText(int id, const std::u16string& text);
     void setFieldText(int id, const QString& text);
     bool isPlate() const;
+    void moveFocusTo(int id);
 
     std::unique_ptr<SectionItem> m_item;
     SectionCatalogueOwner* m_owner = nullptr;

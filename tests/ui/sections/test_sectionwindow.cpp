@@ -230,6 +230,34 @@ TEST_F(CatalogueTest, ColumnOffersOnlyAFreeLengthAtOnce)
     EXPECT_EQ(list(SectionId::LengthList)->currentText(), QStringLiteral("6.0"));
 }
 
+// Enter hands on to the next field with its text selected, so that the figure typed next
+// replaces the quantity "1" instead of making it "13".
+TEST_F(CatalogueTest, EnterMovesOnWithTheNextFieldReadyToOvertype)
+{
+    chooseKind("コラム BCR295");
+    edit(SectionId::FreeLength)->setFocus();
+    QTest::keyClicks(edit(SectionId::FreeLength), QStringLiteral("1000"));
+    QTest::keyClick(edit(SectionId::FreeLength), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), edit(SectionId::Quantity));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(text(SectionId::Quantity), QStringLiteral("3"));
+    EXPECT_EQ(text(SectionId::TotalWeight), QStringLiteral("106.7"));
+
+    chooseKind("鋼板");
+    chooseText(list(SectionId::SizeList), QStringLiteral("自由設定  V x H  (mm)"));
+    typeInto(edit(SectionId::PlateH), QStringLiteral("500"));
+    edit(SectionId::PlateV)->setFocus();
+    QTest::keyClicks(edit(SectionId::PlateV), QStringLiteral("1000"));
+    QTest::keyClick(edit(SectionId::PlateV), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), edit(SectionId::PlateH));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2000"));
+    EXPECT_EQ(text(SectionId::PlateH), QStringLiteral("2000"));
+    QTest::keyClick(edit(SectionId::PlateH), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), edit(SectionId::Quantity));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    EXPECT_EQ(text(SectionId::Quantity), QStringLiteral("2"));
+}
+
 TEST_F(CatalogueTest, LengthListFollowsTheChosenPipeRow)
 {
     chooseKind("配管用アーク溶接炭素鋼鋼管 STPY400");
