@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <algorithm>
@@ -236,7 +237,11 @@ int ConversionWindow::importClipboardColumn(TextTableModel& list, TextTableModel
     if (!text)
         return -1;
     list.clear();
-    const ColumnImport import = splitClipboardColumn(text->toStdU16String(), other != nullptr);
+    // Spreadsheets outside Windows end their rows with a bare LF; as a row end it reads like CR LF.
+    static const QRegularExpression bareLineFeed(QStringLiteral("(?<!\\r)\\n"));
+    QString rows = *text;
+    rows.replace(bareLineFeed, QStringLiteral("\r\n"));
+    const ColumnImport import = splitClipboardColumn(rows.toStdU16String(), other != nullptr);
     fillModel(list, import.rows);
     if (other)
         fillModel(*other, import.otherRows);

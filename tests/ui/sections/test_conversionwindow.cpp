@@ -127,6 +127,31 @@ TEST_F(LengthVariant, ColumnOfLengthsBecomesAColumnOfWeights)
     expectConverted(seam, "単品重量");
 }
 
+// Spreadsheets on Linux and macOS end clipboard rows with a bare LF: each is a row end too, and
+// such a column must not come through as nothing at all under the "converted" notice.
+TEST_F(LengthVariant, RowsEndedByABareLineFeedAreRowsToo)
+{
+    copy(QStringLiteral("1000\n2500\n"));
+    click(window.get(), 3006);
+    EXPECT_EQ(column(window.get(), 3007), (QStringList { QStringLiteral("1000"), QStringLiteral("2500") }));
+    EXPECT_EQ(clipboard(), QStringLiteral("20.9\r\n52.3\r\n"));
+    expectConverted(seam, "単品重量");
+
+    copy(QStringLiteral("1000\t2500\n"));
+    click(window.get(), 3006);
+    EXPECT_EQ(clipboard(), QStringLiteral("20.9\t52.3\t"));
+}
+
+TEST_F(SizeVariant, RowsEndedByABareLineFeedAreRowsToo)
+{
+    copy(QStringLiteral("914 x 1829\n1219x2438\n"));
+    click(window.get(), 3007);
+    EXPECT_EQ(column(window.get(), 3009), (QStringList { QStringLiteral("914"), QStringLiteral("1219") }));
+    EXPECT_EQ(column(window.get(), 3010), (QStringList { QStringLiteral("1829"), QStringLiteral("2438") }));
+    EXPECT_EQ(column(window.get(), 3011).size(), 2);
+    expectConverted(seam, "単品重量");
+}
+
 TEST_F(LengthVariant, SideBySideComesBackSideBySide)
 {
     copy(QStringLiteral("1000\t2500\r\n"));
