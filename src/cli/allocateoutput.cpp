@@ -42,6 +42,16 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
     }
 }
 
+void writeCandidateFields(JsonWriter& json, const CandidateResult& result)
+{
+    json.key("length");
+    json.value(result.length);
+    json.key("usable");
+    json.value(result.usable);
+    json.key("line");
+    json.value(std::u16string_view(result.line));
+}
+
 void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job)
 {
     const double steel = planSteelTotal(job);
@@ -103,12 +113,7 @@ void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateE
     json.beginArray();
     for (const CandidateResult& result : evaluation.results) {
         json.beginObject();
-        json.key("length");
-        json.value(result.length);
-        json.key("usable");
-        json.value(result.usable);
-        json.key("line");
-        json.value(std::u16string_view(result.line));
+        writeCandidateFields(json, result);
         json.endObject();
     }
     json.endArray();

@@ -21,6 +21,9 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
 /// pieces in slot order [{mark, length, sequence, position}]}].
 void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation);
 
+/// A candidate's JSON fields: length, usable, line.
+void writeCandidateFields(JsonWriter& json, const CandidateResult& result);
+
 /// The plan's figures as JSON fields: barCount, steelTotal, pieceTotal, loss.
 void writePlanFieldsJson(JsonWriter& json, const AllocationJob& job);
 

@@ -8,6 +8,7 @@
 #include "core/text/utf.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace varnholt::cli {
@@ -98,12 +99,7 @@ void writeCandidatesJson(
     for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
         const CandidateResult& result = evaluation.results[k];
         json.beginObject();
-        json.key("length");
-        json.value(result.length);
-        json.key("usable");
-        json.value(result.usable);
-        json.key("line");
-        json.value(std::u16string_view(result.line));
+        writeCandidateFields(json, result);
         json.key("defaultBarCount");
         json.value(result.barCount);
         json.key("defaultSteelTotal");
@@ -119,6 +115,43 @@ void writeCandidatesJson(
         json.endObject();
     }
     json.endArray();
+}
+
+// The head of an optimal report's JSON object: the candidates, the kind of report, the proposal
+// (`proposed` only for the per-candidate report, which also names the default's) and the plan.
+void writeOptimalHead(JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation,
+    const std::vector<CandidatePlan>& plans, std::optional<int> proposed)
+{
+    w.beginObject();
+    writeCandidatesJson(w, evaluation, plans);
+    w.key("optimal");
+    w.value(true);
+    w.key("mixed");
+    w.value(!proposed);
+    w.key("proposed");
+    w.value(proposed ? *proposed : evaluation.proposed);
+    if (proposed) {
+        w.key("defaultProposed");
+        w.value(evaluation.proposed);
+    }
+    w.key("selected");
+    w.value(job.selected);
+    w.key("hint");
+    w.value(evaluation.hint);
+    writePlanFieldsJson(w, job);
+}
+
+// The end of an optimal report's JSON object: the steel saved against the default plan and the bars.
+void writeOptimalTail(
+    JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation, double steelTotal)
+{
+    w.key("defaultSteelTotal");
+    w.value(defaultProposedSteel(evaluation));
+    w.key("saving");
+    w.value(defaultProposedSteel(evaluation) - steelTotal);
+    writeBarsJson(w, job);
+    w.endObject();
+    w.finish();
 }
 
 // Bars of the plan by stock length, longest first: "%.0lfmm × %d本".
@@ -170,21 +203,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
     const double pieces = pieceTotal(job);
     if (json) {
         JsonWriter w(out);
-        w.beginObject();
-        writeCandidatesJson(w, evaluation, plans);
-        w.key("optimal");
-        w.value(true);
-        w.key("mixed");
-        w.value(false);
-        w.key("proposed");
-        w.value(proposed);
-        w.key("defaultProposed");
-        w.value(evaluation.proposed);
-        w.key("selected");
-        w.value(job.selected);
-        w.key("hint");
-        w.value(evaluation.hint);
-        writePlanFieldsJson(w, job);
+        writeOptimalHead(w, job, evaluation, plans, proposed);
         const optimal::CuttingStockResult& r = plans[static_cast<std::size_t>(chosen)].result;
         w.key("lpBound");
         w.value(r.lpBound);
@@ -192,13 +211,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.lowerBound);
         w.key("proven");
         w.value(r.provenOptimal);
-        w.key("defaultSteelTotal");
-        w.value(defaultProposedSteel(evaluation));
-        w.key("saving");
-        w.value(defaultProposedSteel(evaluation) - r.steelTotal);
-        writeBarsJson(w, job);
-        w.endObject();
-        w.finish();
+        writeOptimalTail(w, job, evaluation, r.steelTotal);
         return 0;
     }
     writeDefaultLines(out, evaluation);
@@ -233,19 +246,7 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const double saving = defaultProposedSteel(evaluation) - r.steelTotal;
     if (json) {
         JsonWriter w(out);
-        w.beginObject();
-        writeCandidatesJson(w, evaluation, {});
-        w.key("optimal");
-        w.value(true);
-        w.key("mixed");
-        w.value(true);
-        w.key("proposed");
-        w.value(evaluation.proposed);
-        w.key("selected");
-        w.value(job.selected);
-        w.key("hint");
-        w.value(evaluation.hint);
-        writePlanFieldsJson(w, job);
+        writeOptimalHead(w, job, evaluation, {}, std::nullopt);
         w.key("lpBound");
         w.value(r.lpBound);
         w.key("lowerBound");
@@ -256,13 +257,7 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.provenOptimal);
         w.key("seconds");
         w.value(r.seconds);
-        w.key("defaultSteelTotal");
-        w.value(defaultProposedSteel(evaluation));
-        w.key("saving");
-        w.value(saving);
-        writeBarsJson(w, job);
-        w.endObject();
-        w.finish();
+        writeOptimalTail(w, job, evaluation, r.steelTotal);
         return 0;
     }
     writeDefaultLines(out, evaluation);
