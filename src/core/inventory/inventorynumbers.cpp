@@ -1,18 +1,16 @@
 // Reading the numbers of the inventory's texts.
 #include "core/inventory/inventorynumbers.h"
 
-#include "core/text/textops.h"
+#include "core/text/numbers.h"
 
-#include <cmath>
+#include <limits>
 
 namespace varnholt {
 
 std::optional<double> finiteNumber(std::u16string_view text)
 {
-    double value = 0;
-    if (scanText(text, u"%lf", &value) != 1 || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    constexpr double largest = std::numeric_limits<double>::max();
+    return readReal(text, -largest, largest);
 }
 
 double storedNumber(std::u16string_view text)

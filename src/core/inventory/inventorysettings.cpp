@@ -1,7 +1,9 @@
 // The settings file of the inventory.
 #include "core/inventory/inventorysettings.h"
 
+#include "core/inventory/inventorynumbers.h"
 #include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/records/textrecord.h"
 #include "core/text/textops.h"
 
@@ -86,10 +88,10 @@ InventorySettings parseSettings(std::string_view bytes)
 
 std::optional<InventorySettings> readSettingsFile(const std::filesystem::path& path)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+    FileReadResult read = readOutsideFile(path);
+    if (!read)
         return std::nullopt;
-    return parseSettings(*bytes);
+    return parseSettings(*read.bytes);
 }
 
 bool writeSettingsFile(const std::filesystem::path& path, const InventorySettings& settings)
@@ -99,8 +101,8 @@ bool writeSettingsFile(const std::filesystem::path& path, const InventorySetting
 
 std::optional<double> readUsedUpLength(std::u16string_view text)
 {
-    double value = 0;
-    if (scanText(text, u"%lf", &value) != 1 || !std::isfinite(value) || value < 0)
+    const std::optional<double> value = finiteNumber(text);
+    if (!value || *value < 0)
         return std::nullopt;
     return value;
 }

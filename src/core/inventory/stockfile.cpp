@@ -4,6 +4,7 @@
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/sourcerecord.h"
 #include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
 #include "core/text/textops.h"
@@ -69,10 +70,10 @@ FileStamp stampOf(const std::filesystem::path& path, std::string_view bytes)
 
 std::optional<FileStamp> currentStamp(const std::filesystem::path& path)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+    FileReadResult read = readOutsideFile(path);
+    if (!read)
         return std::nullopt;
-    return stampOf(path, *bytes);
+    return stampOf(path, *read.bytes);
 }
 
 std::string stockFileContent(const TextTable& stock, const TextTable& usage)
@@ -116,13 +117,13 @@ StockReadStatus parseStockFile(std::string_view bytes, TextTable& stock, TextTab
 StockFileRead readStockFile(const std::filesystem::path& path, TextTable& stock, TextTable& usage)
 {
     StockFileRead result;
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
-        result.reason = "cannot be read";
+    FileReadResult read = readOutsideFile(path);
+    if (!read) {
+        result.reason = read.reason;
         return result;
     }
-    result.status = parseStockFile(*bytes, stock, usage);
-    result.stamp = stampOf(path, *bytes);
+    result.status = parseStockFile(*read.bytes, stock, usage);
+    result.stamp = stampOf(path, *read.bytes);
     return result;
 }
 
@@ -131,11 +132,11 @@ StockFileWrite writeStockFile(
 {
     StockFileWrite result;
     const std::string bytes = stockFileContent(stock, usage);
-    result.saved = saveFileAtomically(path, bytes);
+    const SaveResult saved = saveFileReporting(path, bytes);
+    result.saved = saved.saved;
+    result.reason = saved.reason;
     if (result.saved)
         result.stamp = stampOf(path, bytes);
-    else
-        result.reason = "cannot be written";
     return result;
 }
 
