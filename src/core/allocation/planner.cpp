@@ -333,6 +333,8 @@ PlanTotals planTotals(const AllocationJob& job)
         totals.steelTotal += static_cast<double>(count) * length;
     }
     totals.memberTotal = requiredLength(job);
+    for (const Piece& piece : job.pieces)
+        totals.freePieces += piece.placed ? 0 : 1;
     totals.hasYield = totals.steelTotal > 0;
     if (totals.hasYield)
         totals.yieldPercent = totals.memberTotal / totals.steelTotal * 100;

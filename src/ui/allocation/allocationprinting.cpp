@@ -59,7 +59,7 @@ PdfFileResult writePdf(
 
 void drawPageLayout(PageCanvas& canvas, const PageLayout& page)
 {
-    for (const PageRect& rect : page.rects)
+    for (const PageBox& rect : page.rects)
         canvas.drawRectMm(rect.leftMm, rect.topMm, rect.rightMm, rect.bottomMm, rect.penDots);
     for (const PageLine& line : page.lines)
         canvas.drawLineMm(line.x1Mm, line.y1Mm, line.x2Mm, line.y2Mm, line.penDots);
