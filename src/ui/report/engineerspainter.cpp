@@ -1,8 +1,9 @@
 // Drawing the engineers page.
 #include "ui/report/engineerspainter.h"
 
-#include "core/report/engineercertificates.h"
+#include "core/report/inspectionreport.h"
 #include "ui/report/pagenumber.h"
+#include "ui/report/reportpainters.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 
@@ -42,6 +43,12 @@ void paintEngineersPage(const EngineerCertificates& certificates, PageCanvas& ca
     drawPictures(certificates, canvas);
     drawFrameAndRule(certificates.frame, canvas, 5);
     drawPageNumber(canvas, u"No.11");
+}
+
+bool paintEngineersSheet(const InspectionReport& report, PageCanvas& canvas, int)
+{
+    paintEngineersPage(report.certificates, canvas);
+    return false;
 }
 
 } // namespace varnholt

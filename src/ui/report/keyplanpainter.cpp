@@ -1,8 +1,10 @@
 // Drawing the key plan.
 #include "ui/report/keyplanpainter.h"
 
+#include "core/report/inspectionreport.h"
 #include "core/report/keyplangrid.h"
 #include "ui/report/pagenumber.h"
+#include "ui/report/reportpainters.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 
@@ -80,6 +82,12 @@ void paintKeyPlanPage(const KeyPlan& plan, PageCanvas& canvas)
     drawGrid(plan, canvas);
     drawPageNumber(canvas, u"No.5");
     drawFrame(canvas, plan.frame, 5);
+}
+
+bool paintKeyPlanSheet(const InspectionReport& report, PageCanvas& canvas, int)
+{
+    paintKeyPlanPage(report.keyPlan, canvas);
+    return false;
 }
 
 } // namespace varnholt

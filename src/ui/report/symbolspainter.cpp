@@ -5,6 +5,7 @@
 #include "core/report/locationsymbols.h"
 #include "core/report/symboltypes.h"
 #include "ui/report/pagenumber.h"
+#include "ui/report/reportpainters.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 
@@ -90,6 +91,12 @@ void paintLocationSymbolsPage(const InspectionReport& report, PageCanvas& canvas
     drawRows(canvas);
     drawPageNumber(canvas, u"No.6");
     drawRules(canvas);
+}
+
+bool paintLocationSymbolsSheet(const InspectionReport& report, PageCanvas& canvas, int)
+{
+    paintLocationSymbolsPage(report, canvas);
+    return false;
 }
 
 } // namespace varnholt
