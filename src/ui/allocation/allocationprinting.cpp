@@ -63,7 +63,7 @@ int writePdf(const QString& path, QPageLayout::Orientation orientation, Layout&&
 
 void drawPageLayout(PageCanvas& canvas, const PageLayout& page)
 {
-    for (const PageRect& rect : page.rects)
+    for (const PageBox& rect : page.rects)
         canvas.drawRectMm(rect.leftMm, rect.topMm, rect.rightMm, rect.bottomMm, rect.penDots);
     for (const PageLine& line : page.lines)
         canvas.drawLineMm(line.x1Mm, line.y1Mm, line.x2Mm, line.y2Mm, line.penDots);

@@ -1,9 +1,9 @@
 // Painter of the defect position diagrams.
-#include "ui/report/results/diagramsheetpainter.h"
-
 #include "core/report/inspectionreport.h"
 #include "core/report/results/diagramgeometry.h"
+#include "ui/report/reportpainters.h"
 #include "ui/report/results/resultspainting.h"
+#include "ui/report/results/resultspictures.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 
@@ -39,7 +39,8 @@ void paintLabels(PageCanvas& canvas, int slot, const DiagramTexts& texts)
         // Each label stays inside its part of the strip.
         const int right = i + 1 < 7 ? kStripDividers[i] : 527;
         QString text = q(*labels[i]);
-        while (text.size() > 1 && canvas.drawTextMm(kFaceGothic, 400, 0, text, kLabelMm, 5000, 0) > mm(right - kLabelX[i]))
+        while (text.size() > 1
+            && canvas.drawTextMm(kFaceGothic, 400, 0, text, kLabelMm, 5000, 0) > mm(right - kLabelX[i]))
             text.chop(1);
         canvas.drawTextMm(kFaceGothic, 400, 0, text, kLabelMm, mm(kLabelX[i]), y);
     }
@@ -49,7 +50,8 @@ void paintPlan(PageCanvas& canvas, const DiagramGeometry& g)
 {
     for (const DiagramTick& tick : g.ticks) {
         rule(canvas, tick.x, g.tickTop, tick.x, g.tickBottom);
-        canvas.drawTextMm(kFaceGothic, 400, 900, QString::number(tick.value), 1.8, mm(tick.x - 5), mm(g.labelY));
+        canvas.drawTextMm(
+            kFaceGothic, 400, 900, QString::number(tick.value), 1.8, mm(tick.x - 5), mm(g.labelY));
     }
     for (int x : g.dottedX)
         canvas.drawDottedLineUnits(x, g.tickTop, x, g.tickBottom);
@@ -57,20 +59,23 @@ void paintPlan(PageCanvas& canvas, const DiagramGeometry& g)
         rule(canvas, kDiagramPlanLeft, y, g.weldEndX, y);
     const int half = kDiagramBarThickness / 2;
     if (g.barLength > 0)
-        canvas.drawRectUnits(g.barX, g.barY - half, g.barX + g.barLength, g.barY - half + kDiagramBarThickness, 0,
-            kDefectRed, kDefectRed);
+        canvas.drawRectUnits(g.barX, g.barY - half, g.barX + g.barLength,
+            g.barY - half + kDiagramBarThickness, 0, kDefectRed, kDefectRed);
 }
 
 void paintCircle(PageCanvas& canvas, const DiagramGeometry& g)
 {
     const int r = kDiagramCircleRadius;
-    canvas.drawEllipseUnits(g.circleX - r, g.circleY - r, g.circleX + r, g.circleY + r, 0, kDefectRed, kDefectRed);
+    canvas.drawEllipseUnits(
+        g.circleX - r, g.circleY - r, g.circleX + r, g.circleY + r, 0, kDefectRed, kDefectRed);
 }
 
 void paintEmptySheet(PageCanvas& canvas)
 {
-    canvas.drawTextMm(kFaceGothic, 400, 0, QStringLiteral("記録に残す欠陥のきずはありませんでした。"), 4.5, 74.1, 50);
-    DiagramTexts empty { u"データNo.", u"部材番号", u"X=", u"d=", u"k=", u"領域=", u"判定=", u"開先形状=      t= " };
+    canvas.drawTextMm(
+        kFaceGothic, 400, 0, QStringLiteral("記録に残す欠陥のきずはありませんでした。"), 4.5, 74.1, 50);
+    DiagramTexts empty { u"データNo.", u"部材番号", u"X=", u"d=", u"k=", u"領域=", u"判定=",
+        u"開先形状=      t= " };
     for (int slot = 0; slot < kDiagramsPerSheet; ++slot) {
         paintSlotFrame(canvas, slot);
         paintLabels(canvas, slot, empty);
@@ -80,14 +85,19 @@ void paintEmptySheet(PageCanvas& canvas)
 
 } // namespace
 
-bool paintDiagramSheet(const InspectionReport& report, PageCanvas& canvas, int n)
+int defectDiagramSheetCount(const InspectionReport& report)
+{
+    return diagramSheetCount(report.results);
+}
+
+bool paintDefectDiagramSheet(const InspectionReport& report, PageCanvas& canvas, int n)
 {
     const ResultsData& data = report.results;
     const int count = diagramSheetCount(data);
     if (n < 0 || n >= count)
         return false;
-    canvas.drawTextMm(kFaceMincho, 300, 0, QStringLiteral("No.10 - %1").arg(n + 1), 3.8, 192.6, 5.9,
-        TextAnchor::TopRight);
+    canvas.drawTextMm(
+        kFaceMincho, 300, 0, QStringLiteral("No.10 - %1").arg(n + 1), 3.8, 192.6, 5.9, TextAnchor::TopRight);
     canvas.drawTextMm(kFaceMincho, 700, 0, QStringLiteral("UT記録欠陥位置図（斜角探傷）"), 5, 14.8, 18.5);
     if (data.flawRecords.empty()) {
         paintEmptySheet(canvas);

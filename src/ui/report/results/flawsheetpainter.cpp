@@ -1,10 +1,11 @@
 // Painter of the flaw record sheets.
-#include "ui/report/results/flawsheetpainter.h"
-
 #include "core/report/inspectionreport.h"
 #include "core/report/results/flawsheetrows.h"
 #include "core/report/results/resultshittest.h"
+#include "core/report/results/resultssheets.h"
+#include "ui/report/reportpainters.h"
 #include "ui/report/results/resultspainting.h"
+#include "ui/report/results/resultspictures.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 
@@ -24,10 +25,10 @@ constexpr double kCaptionMm = 2.3;
 constexpr int kHeaderHeight = 60;
 constexpr int kGroupBand = 20;
 
-const char16_t* const kCaptions[kFlawColumns] = { u"デ\r\n｜\r\nタ\r\nNo.", u"部\r\n材\r\nNo.", u"階", u"方\r\n位",
-    u"部\r\n位", u"開\r\n先\r\n形\r\n状", u"探\r\n傷\r\n面", u"STB\r\n屈\r\n折\r\n角", u" 板\r\n 厚\r\n(mm)",
-    u" 溶\r\n 接\r\n 長\r\n(mm)", u"X", u"Y", u"W", u"d", u"k", u"領\r\n\r\n域", u"L", u"評\r\n価\r\n長",
-    u" 総\r\n 和\r\nΣe", u"判\r\n\r\n定" };
+const char16_t* const kCaptions[kFlawColumns] = { u"デ\r\n｜\r\nタ\r\nNo.", u"部\r\n材\r\nNo.", u"階",
+    u"方\r\n位", u"部\r\n位", u"開\r\n先\r\n形\r\n状", u"探\r\n傷\r\n面", u"STB\r\n屈\r\n折\r\n角",
+    u" 板\r\n 厚\r\n(mm)", u" 溶\r\n 接\r\n 長\r\n(mm)", u"X", u"Y", u"W", u"d", u"k", u"領\r\n\r\n域", u"L",
+    u"評\r\n価\r\n長", u" 総\r\n 和\r\nΣe", u"判\r\n\r\n定" };
 
 struct Group {
     int first, last; ///< columns
@@ -65,7 +66,8 @@ void paintHeader(PageCanvas& canvas, int top)
     const int bottom = top + kHeaderHeight;
     rule(canvas, kColumnEdges[0], top, kColumnEdges[kFlawColumns], top);
     for (const Group& group : kGroups) {
-        rule(canvas, kColumnEdges[group.first], top + kGroupBand, kColumnEdges[group.last + 1], top + kGroupBand);
+        rule(canvas, kColumnEdges[group.first], top + kGroupBand, kColumnEdges[group.last + 1],
+            top + kGroupBand);
         drawCentred(canvas, g, 400, 2.6, q(group.caption), kColumnEdges[group.first],
             kColumnEdges[group.last + 1], top + 5);
     }
@@ -143,7 +145,12 @@ void paintRow(PageCanvas& canvas, const FlawRecord& record, const FlawSheetRow& 
 
 } // namespace
 
-bool paintFlawSheet(const InspectionReport& report, PageCanvas& canvas, int n)
+int flawRecordSheetCount(const InspectionReport& report)
+{
+    return flawSheetCount(report.results);
+}
+
+bool paintFlawRecordSheet(const InspectionReport& report, PageCanvas& canvas, int n)
 {
     const ResultsData& data = report.results;
     const int count = flawPageCount(data);
@@ -159,7 +166,8 @@ bool paintFlawSheet(const InspectionReport& report, PageCanvas& canvas, int n)
     paintRules(canvas, headerTop, rows, shown);
     const int rowsTop = flawgeometry::rowsTop(n);
     for (int r = 4; r < rows; r += 5)
-        canvas.drawTextMm(kFaceGothic, 400, 0, QString::asprintf("%2d", r + 1), 2.3, mm(15), mm(rowsTop + r * kRowHeight + 6));
+        canvas.drawTextMm(kFaceGothic, 400, 0, QString::asprintf("%2d", r + 1), 2.3, mm(15),
+            mm(rowsTop + r * kRowHeight + 6));
     for (std::size_t r = 0; r < shown.size(); ++r) {
         const FlawRecord& record = data.flawRecords[static_cast<std::size_t>(shown[r].record)];
         paintRow(canvas, record, shown[r], rowsTop + static_cast<int>(r) * kRowHeight);

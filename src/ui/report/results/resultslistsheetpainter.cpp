@@ -1,8 +1,8 @@
 // Painter of the results list sheets.
-#include "ui/report/results/resultslistsheetpainter.h"
-
 #include "core/report/inspectionreport.h"
 #include "core/report/results/resultshittest.h"
+#include "core/report/results/resultssheets.h"
+#include "ui/report/reportpainters.h"
 #include "ui/report/results/resultspainting.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
@@ -39,8 +39,8 @@ void paintFrameHeader(PageCanvas& canvas, int shift)
     const auto cell = [&](int c) { return std::pair(kColumnEdges[c] + shift, kColumnEdges[c + 1] + shift); };
     drawCentred(canvas, kFaceGothic, 400, kHeaderMm, QStringLiteral("検査位置"), kColumnEdges[0] + shift,
         kColumnEdges[4] + shift, kHeaderTop + 5);
-    const QString names[] = { QStringLiteral("部材No."), QStringLiteral("階"), QStringLiteral("方向"),
-        QStringLiteral("部位") };
+    const QString names[]
+        = { QStringLiteral("部材No."), QStringLiteral("階"), QStringLiteral("方向"), QStringLiteral("部位") };
     for (int c = 0; c < 4; ++c) {
         const auto [l, r] = cell(c);
         drawCentred(canvas, kFaceGothic, 400, 2.4, names[c], l, r, kHeaderMiddle + 5);
@@ -48,10 +48,11 @@ void paintFrameHeader(PageCanvas& canvas, int shift)
     const auto [vl, vr] = cell(kVerdictColumn);
     drawCentred(canvas, kFaceGothic, 400, 2.4, QStringLiteral("合否判定"), vl, vr, kHeaderTop + 13);
     const auto [dl, dr] = cell(kDataNoColumn);
-    drawStacked(canvas, kFaceGothic, 400, 2.4, QStringLiteral("傷の\r\nデータNo."), dl, dr, kHeaderTop + 7, 11);
+    drawStacked(
+        canvas, kFaceGothic, 400, 2.4, QStringLiteral("傷の\r\nデータNo."), dl, dr, kHeaderTop + 7, 11);
     for (int r = 4; r < kResultsRows; r += 5) {
-        canvas.drawTextMm(kFaceGothic, 400, 0, QString::asprintf("%2d", r + 1), 2.4, mm(kFrameLeft + shift - 13),
-            mm(kRowsTop + r * kRowHeight + 4));
+        canvas.drawTextMm(kFaceGothic, 400, 0, QString::asprintf("%2d", r + 1), 2.4,
+            mm(kFrameLeft + shift - 13), mm(kRowsTop + r * kRowHeight + 4));
     }
 }
 
@@ -72,6 +73,11 @@ void paintFrameCells(PageCanvas& canvas, const ResultsFrame& frame, int shift)
 }
 
 } // namespace
+
+int resultsListSheetCount(const InspectionReport& report)
+{
+    return resultsSheetCount(report.results);
+}
 
 bool paintResultsListSheet(const InspectionReport& report, PageCanvas& canvas, int n)
 {

@@ -1,9 +1,9 @@
 // Painter of the summary sheets.
-#include "ui/report/results/summarysheetpainter.h"
-
 #include "core/report/inspectionreport.h"
 #include "core/report/results/resultshittest.h"
+#include "core/report/results/resultssheets.h"
 #include "core/report/results/summaryops.h"
+#include "ui/report/reportpainters.h"
 #include "ui/report/results/resultspainting.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
@@ -99,14 +99,16 @@ void paintMemberHeader(PageCanvas& canvas, int headerTop)
     drawCentred(canvas, g, 400, 3, QStringLiteral("傷箇所数"), 236, 298, headerTop + 5);
     drawCentred(canvas, g, 400, kCaptionMm, QStringLiteral("種別"), 43, 82, band + 30);
     drawCentred(canvas, g, 400, kCaptionMm, QStringLiteral("部材番号"), 82, 174, band + 30);
-    const char16_t* captions[] = { nullptr, nullptr, u"検査\r\n\r\n対象\r\n\r\n箇所", u"検査\r\n\r\n実施\r\n\r\n箇所",
-        u"合格\r\n\r\n傷", u"不合\r\n\r\n格傷", u"傷の\r\n\r\nデータNo.", u"検査\r\n\r\n完了日", u"補修\r\n\r\n箇所数",
-        u"再検\r\n\r\n査日", u"仕口\r\n\r\nずれ\r\n\r\n食違い", u"外観\r\n\r\n検査" };
+    const char16_t* captions[] = { nullptr, nullptr, u"検査\r\n\r\n対象\r\n\r\n箇所",
+        u"検査\r\n\r\n実施\r\n\r\n箇所", u"合格\r\n\r\n傷", u"不合\r\n\r\n格傷", u"傷の\r\n\r\nデータNo.",
+        u"検査\r\n\r\n完了日", u"補修\r\n\r\n箇所数", u"再検\r\n\r\n査日", u"仕口\r\n\r\nずれ\r\n\r\n食違い",
+        u"外観\r\n\r\n検査" };
     for (int c = 2; c < kSummaryColumns; ++c) {
         const bool banded = c == 4 || c == 5;
         const int top = banded ? band + 14 : headerTop + 14;
         const int pitch = banded ? 11 : 13;
-        drawStacked(canvas, g, 400, kCaptionMm, q(captions[c]), kColumnEdges[c], kColumnEdges[c + 1], top, pitch);
+        drawStacked(
+            canvas, g, 400, kCaptionMm, q(captions[c]), kColumnEdges[c], kColumnEdges[c + 1], top, pitch);
     }
 }
 
@@ -127,7 +129,8 @@ void paintMemberRows(PageCanvas& canvas, const SummaryPage& page, int pageIndex)
     }
     drawCentred(canvas, g, 400, kCellMm, QStringLiteral("合計"), 43, 174, kTotalsTop + 5);
     for (int r = 4; r < members; r += 5)
-        canvas.drawTextMm(g, 400, 0, QString::asprintf("%2d", r + 1), 2.3, mm(31) - 2.3, mm(top + r * kRowHeight + 6));
+        canvas.drawTextMm(
+            g, 400, 0, QString::asprintf("%2d", r + 1), 2.3, mm(31) - 2.3, mm(top + r * kRowHeight + 6));
     for (int r = 0; r <= members; ++r) {
         const int y = r < members ? top + r * kRowHeight : kTotalsTop;
         const auto& cells = page.cells[r];
@@ -139,12 +142,14 @@ void paintMemberRows(PageCanvas& canvas, const SummaryPage& page, int pageIndex)
                 const auto lines = memberKindLines(cells[c]);
                 const int first = lines.size() > 1 ? y + 1 : y + 5;
                 for (std::size_t i = 0; i < lines.size(); ++i)
-                    drawCentred(canvas, g, 400, 2.4, q(lines[i]), left, right, first + static_cast<int>(i) * 9);
+                    drawCentred(
+                        canvas, g, 400, 2.4, q(lines[i]), left, right, first + static_cast<int>(i) * 9);
             } else if (c == 6 && r < members) {
                 const auto lines = dataNoListLines(page.dataNoList[r]);
                 const int first = lines.size() > 1 ? y + 1 : y + 5;
                 for (std::size_t i = 0; i < lines.size(); ++i)
-                    drawCentred(canvas, g, 400, 2.4, q(lines[i]), left, right, first + static_cast<int>(i) * 10);
+                    drawCentred(
+                        canvas, g, 400, 2.4, q(lines[i]), left, right, first + static_cast<int>(i) * 10);
             } else {
                 drawCentred(canvas, g, 400, kCellMm, q(cells[c]), left, right, y + 5);
             }
@@ -152,10 +157,28 @@ void paintMemberRows(PageCanvas& canvas, const SummaryPage& page, int pageIndex)
     }
 }
 
+/// The print table hands out the report as const, yet it is always the window's or the command's
+/// own object: bringing the summary up to date from No.8 is part of counting or printing it, as
+/// showing the page is (without the page's message).
+void bringSummaryUpToDate(const InspectionReport& report)
+{
+    prepareSummary(const_cast<ResultsData&>(report.results));
+}
+
 } // namespace
+
+int summarySheetCount(const InspectionReport& report)
+{
+    bringSummaryUpToDate(report);
+    return summarySheetCount(report.results);
+}
 
 bool paintSummarySheet(const InspectionReport& report, PageCanvas& canvas, int n)
 {
+    // A job that prints from the first sheet sees the counts of the list as it stands, even when
+    // nobody counted the sheets before; the screen shows what the page's activation built.
+    if (n == 0 && !canvas.isScreen())
+        bringSummaryUpToDate(report);
     const auto& pages = report.results.summaryPages;
     const int count = static_cast<int>(pages.size());
     if (n < 0 || (n >= count && n > 0))
