@@ -26,20 +26,20 @@ const ReportPrintTable kPrinters = { {
     { nullptr, nullptr },
     // 4 欠陥位置
     { nullptr, nullptr },
-    // 5 キープラン: { paintKeyPlanSheet, nullptr }
-    { nullptr, nullptr },
-    // 6 検査箇所記号: { paintLocationSymbolsSheet, nullptr }
-    { nullptr, nullptr },
-    // 7 検査結果: { paintSummarySheet, summarySheetCount }
+    // 5 キープラン
+    { paintKeyPlanSheet, nullptr },
+    // 6 検査箇所記号
+    { paintLocationSymbolsSheet, nullptr },
+    // 7 検査結果
     { paintSummarySheet, summarySheetCount },
-    // 8 結果一覧表: { paintResultsListSheet, resultsListSheetCount }
+    // 8 結果一覧表
     { paintResultsListSheet, resultsListSheetCount },
-    // 9 探傷記録: { paintFlawRecordSheet, flawRecordSheetCount }
+    // 9 探傷記録
     { paintFlawRecordSheet, flawRecordSheetCount },
-    // 10 欠陥図: { paintDefectDiagramSheet, defectDiagramSheetCount }
+    // 10 欠陥図
     { paintDefectDiagramSheet, defectDiagramSheetCount },
-    // 11 技術者: { paintEngineersSheet, nullptr }
-    { nullptr, nullptr },
+    // 11 技術者
+    { paintEngineersSheet, nullptr },
     // end of the table
 } };
 
