@@ -10,6 +10,8 @@
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
+#include <algorithm>
+#include <chrono>
 #include <new>
 
 namespace varnholt::cli {
@@ -28,12 +30,17 @@ std::string messageLine(const AllocationMessage& message)
 
 int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
+    const auto start = std::chrono::steady_clock::now();
     Arguments args = arguments;
-    const OptimalRequest optimal = takeOptimalOptions(args);
+    OptimalRequest optimal = takeOptimalOptions(args);
     const std::optional<std::string> pdf = takePdfOption(args);
     AllocateOptions options;
     if (!parseAllocateOptions(args, options, err))
         return 1;
+    optimal.timeLimit = options.timeLimit;
+    optimal.deadline = start
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(std::min(options.timeLimit, 1e7)));
     if (options.help) {
         out << kAllocateUsage << kOptimalUsage << kPdfUsage;
         return 0;
