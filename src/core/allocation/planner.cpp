@@ -2,6 +2,7 @@
 #include "core/allocation/planner.h"
 
 #include "core/allocation/planpass.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 
 #include <algorithm>
@@ -26,11 +27,8 @@ void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
     expanded.reserve(rows.size());
     std::int64_t total = 0;
     for (const MemberRow& row : rows) {
-        double length = 0;
-        if (scanText(row.length, u"%lf", &length) != 1 || !std::isfinite(length))
-            length = 0;
-        int quantity = 0;
-        scanText(row.quantity, u"%d", &quantity);
+        const double length = readPieceLength(row.length).value_or(0);
+        const int quantity = readPieceQuantity(row.quantity).value_or(0);
         if (quantity <= 0)
             continue;
         expanded.push_back(Expanded { fitToCapacity(row.mark, kPieceMarkLength + 1), length, quantity });
@@ -335,6 +333,8 @@ PlanTotals planTotals(const AllocationJob& job)
         totals.steelTotal += static_cast<double>(count) * length;
     }
     totals.memberTotal = requiredLength(job);
+    for (const Piece& piece : job.pieces)
+        totals.freePieces += piece.placed ? 0 : 1;
     totals.hasYield = totals.steelTotal > 0;
     if (totals.hasYield)
         totals.yieldPercent = totals.memberTotal / totals.steelTotal * 100;

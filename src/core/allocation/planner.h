@@ -57,6 +57,7 @@ struct PlanTotals {
     double memberTotal = 0; ///< requiredLength (mm)
     bool hasYield = false; ///< false when steelTotal is 0
     double yieldPercent = 0; ///< memberTotal / steelTotal × 100
+    std::int64_t freePieces = 0; ///< pieces that lie on no bar (put aside in the manual editor)
 };
 
 PlanTotals planTotals(const AllocationJob& job);

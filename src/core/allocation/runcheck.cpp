@@ -2,6 +2,7 @@
 #include "core/allocation/runcheck.h"
 
 #include "core/allocation/candidates.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 
 #include <cmath>
@@ -28,17 +29,16 @@ RunCheck stop(RunCheck check, AllocationMessage message)
     return check;
 }
 
-/// The row check that names a row whose length or quantity holds no number.
+/// The row check that names a row whose length or quantity holds no number, or one no piece can
+/// have (not above 0, out of range, not finite).
 std::optional<AllocationMessage> checkRowNumbers(const std::vector<MemberRow>& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto rowNumber = static_cast<long long>(i + 1);
-        double length = 0;
-        if (scanText(rows[i].length, u"%lf", &length) != 1 || !std::isfinite(length))
+        if (!readPieceLength(rows[i].length))
             return refusal(
                 formatString(u"%lld 行目の長さが数値ではありません。", rowNumber), MessageIcon::Error);
-        int quantity = 0;
-        if (scanText(rows[i].quantity, u"%d", &quantity) != 1)
+        if (!readPieceQuantity(rows[i].quantity))
             return refusal(
                 formatString(u"%lld 行目の数量が数値ではありません。", rowNumber), MessageIcon::Error);
     }
@@ -90,9 +90,7 @@ RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std
 
     const double longest = job.candidates[0];
     for (const MemberRow& row : rows) {
-        double length = 0;
-        scanText(row.length, u"%lf", &length);
-        double needed = length;
+        double needed = readPieceLength(row.length).value_or(0);
         if (job.headTrim > 0)
             needed += job.headTrim + job.kerf;
         if (job.tailTrim > 0)

@@ -1,5 +1,7 @@
 #include "core/text/textops.h"
 
+#include "core/text/numbers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -42,6 +44,9 @@ std::string formatNumber(const std::string& printfSpec, const auto& value)
     return text;
 #endif
 }
+
+// Widths and precisions beyond this are taken as this; no field of the program comes near it.
+constexpr int kMaxFieldWidth = 100000;
 
 struct Directive {
     std::string flags;
@@ -96,7 +101,7 @@ private:
         if (const auto* v = std::get_if<unsigned long long>(&arg->value()))
             return static_cast<long long>(*v);
         if (const auto* v = std::get_if<double>(&arg->value()))
-            return static_cast<long long>(*v);
+            return clampToInteger<long long>(*v);
         return std::nullopt;
     }
 
@@ -110,15 +115,16 @@ private:
             const auto w = intArg();
             if (!w)
                 return false;
-            if (*w < 0) {
+            // The same bound as a written width; a negative width means "-" and its size.
+            const long long size = *w < -kMaxFieldWidth
+                ? kMaxFieldWidth
+                : std::min<long long>(*w < 0 ? -*w : *w, kMaxFieldWidth);
+            if (*w < 0)
                 d.flags += '-';
-                d.width = static_cast<int>(-*w);
-            } else {
-                d.width = static_cast<int>(*w);
-            }
+            d.width = static_cast<int>(size);
         } else if (at(i) >= u'0' && at(i) <= u'9') {
             int w = 0;
-            while (at(i) >= u'0' && at(i) <= u'9' && w < 100000)
+            while (at(i) >= u'0' && at(i) <= u'9' && w < kMaxFieldWidth)
                 w = w * 10 + (m_format[i++] - u'0');
             d.width = w;
         }
@@ -130,10 +136,10 @@ private:
                 if (!p)
                     return false;
                 if (*p >= 0)
-                    d.precision = static_cast<int>(*p);
+                    d.precision = static_cast<int>(std::min<long long>(*p, kMaxFieldWidth));
             } else {
                 int p = 0;
-                while (at(i) >= u'0' && at(i) <= u'9' && p < 100000)
+                while (at(i) >= u'0' && at(i) <= u'9' && p < kMaxFieldWidth)
                     p = p * 10 + (m_format[i++] - u'0');
                 d.precision = p;
             }
@@ -333,8 +339,12 @@ template <class T> bool storeNumber(const ScanTarget& target, T value)
         [&](auto* p) {
             using P = std::remove_pointer_t<decltype(p)>;
             if constexpr (std::is_arithmetic_v<P> && !std::is_same_v<P, char16_t>) {
-                if (p)
-                    *p = static_cast<P>(value);
+                if (p) {
+                    if constexpr (std::is_floating_point_v<T> && std::is_integral_v<P>)
+                        *p = clampToInteger<P>(value); // the plain cast is undefined out of range
+                    else
+                        *p = static_cast<P>(value);
+                }
                 return true;
             } else {
                 return false;

@@ -17,6 +17,7 @@
 #include "ui/models/texttablemodel.h"
 #include "ui/toolkit/controlevents.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/discardchanges.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/tooltips.h"
 #include "ui/toolkit/windowops.h"
@@ -409,7 +410,7 @@ std::filesystem::path AllocationSetupWindow::chooseFile(bool forSave)
     return std::filesystem::path(chosen.toStdU16String());
 }
 
-void AllocationSetupWindow::saveFile(bool askForName)
+bool AllocationSetupWindow::saveFile(bool askForName)
 {
     // The candidates are collected first, so a faulty free text shows its notice even when the
     // dialog is cancelled afterwards.
@@ -423,23 +424,21 @@ void AllocationSetupWindow::saveFile(bool askForName)
     else
         path = chooseFile(true);
     if (path.empty())
-        return;
+        return false;
     const MemberListSave result = m_file->save(m_list, m_choice, path);
     m_model->refresh();
     if (result.saved)
         setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
     updateMenus();
+    return result.saved;
 }
 
 void AllocationSetupWindow::openFile()
 {
-    if (m_file->modified()) {
-        const prompt::Answer answer = prompt::show(this, MemberListFile::openQuestion());
-        if (answer == prompt::Answer::Cancel)
-            return;
-        if (answer == prompt::Answer::Yes)
-            saveFile(false);
-    }
+    // A save the user cancels or that fails keeps the list: the open is not made.
+    if (!mayDiscardChanges(
+            this, m_file->modified(), MemberListFile::openQuestion(), [this] { return saveFile(false); }))
+        return;
     const std::filesystem::path path = chooseFile(false);
     if (path.empty())
         return;
@@ -471,13 +470,10 @@ bool AllocationSetupWindow::loadMembers(const std::filesystem::path& path)
 
 bool AllocationSetupWindow::requestClose()
 {
-    if (m_file->modified()) {
-        const prompt::Answer answer = prompt::show(this, MemberListFile::closeQuestion());
-        if (answer == prompt::Answer::Cancel)
-            return false;
-        if (answer == prompt::Answer::Yes)
-            saveFile(false);
-    }
+    // A save the user cancels or that fails keeps the window open with the list.
+    if (!mayDiscardChanges(
+            this, m_file->modified(), MemberListFile::closeQuestion(), [this] { return saveFile(false); }))
+        return false;
     m_closing = true;
     done(QDialog::Rejected);
     return true;

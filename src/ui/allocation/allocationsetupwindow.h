@@ -57,7 +57,8 @@ public:
 
     /// The File menu commands.
     void openFile();
-    void saveFile(bool askForName);
+    /// Save or Save As; false when the dialog was cancelled or the file could not be written.
+    bool saveFile(bool askForName);
     /// Closes after the unsaved-changes question; false when the user kept the window open.
     bool requestClose();
 

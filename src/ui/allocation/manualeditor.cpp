@@ -166,9 +166,12 @@ void ManualEditor::planChanged()
     // Without any bar of a candidate length there is no steel total to divide by.
     const std::u16string yield
         = totals.hasYield ? formatString(u"%.1lf%%", totals.yieldPercent) : std::u16string(u"---");
-    setControlText(this, kIdSummary,
-        toQ(formatString(u"%s   鋼材合計 %.1lfm  部材合計 %.1lfm  歩留り率 %s", list,
-            totals.steelTotal / 1000.0, totals.memberTotal / 1000.0, yield)));
+    std::u16string summary = formatString(u"%s   鋼材合計 %.1lfm  部材合計 %.1lfm  歩留り率 %s", list,
+        totals.steelTotal / 1000.0, totals.memberTotal / 1000.0, yield);
+    // Pieces put aside are named, so that none is forgotten when the plan goes to the saw.
+    if (totals.freePieces > 0)
+        summary += formatString(u"   未配置 %d 本", totals.freePieces);
+    setControlText(this, kIdSummary, toQ(summary));
     if (m_canvas)
         m_canvas->update();
     if (m_barWindow)

@@ -231,8 +231,9 @@ void ResultView::sizeForPlan()
 {
     const QScreen* screen = this->screen();
     const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
-    const int h = planHeight(static_cast<int>(m_job.barCount), screen ? screen->geometry().height() : 1080)
-        + extraRowsHeight();
+    // Rows of pieces put aside in the manual editor count as bars do.
+    const int rows = resultPlanRows(planBars(m_job), m_canvas ? m_canvas->drawingRect().width() : width());
+    const int h = planHeight(rows, screen ? screen->geometry().height() : 1080) + extraRowsHeight();
     const int frameWidth = frameGeometry().width() - width();
     const int width = static_cast<int>(screenSize.width() * 0.8) - frameWidth;
     setMinimumSize(1000 - frameWidth, std::min(330 + extraRowsHeight(), h));
@@ -264,7 +265,8 @@ void ResultView::layoutPlan()
         // The far end of the range shows the last bar with the line under it at the canvas's
         // bottom, not an empty canvas below the plan; a page is as many whole bars as fit.
         const int visible = m_canvas->drawingRect().height();
-        const int planPixels = kResultRowPixels * static_cast<int>(m_job.barCount) + kPlanBottomMargin;
+        const int rows = resultPlanRows(planBars(m_job), m_canvas->drawingRect().width());
+        const int planPixels = kResultRowPixels * rows + kPlanBottomMargin;
         bar->setRange(0, std::max(0, planPixels - visible));
         bar->setSingleStep(kResultRowPixels);
         bar->setPageStep(std::max(kResultRowPixels, visible / kResultRowPixels * kResultRowPixels));
@@ -339,8 +341,10 @@ void ResultView::openManualEditor()
         editor.exec();
     }
     show();
+    // The editor may have added or removed bars and put pieces aside: the height, the scroll range
+    // and the scale follow the edited plan.
     if (m_canvas)
-        m_canvas->update();
+        sizeForPlan();
 }
 
 void ResultView::printCuttingSheet()

@@ -14,6 +14,7 @@
 #include "ui/toolkit/testing/uitesting.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -366,4 +368,126 @@ TEST(CuttingSheetWindow, TooSmallPaperStopsThePrintout)
     EXPECT_TRUE(seam.messages[0].text.startsWith(QStringLiteral("用紙の印刷できる範囲が小さすぎます。")));
     EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
     EXPECT_FALSE(QFile::exists(script.outputFile));
+}
+
+namespace {
+
+int countOf(const QString& content, const QString& text)
+{
+    return static_cast<int>(content.count(text));
+}
+
+std::vector<PlanDrawStep> viewSteps(const ResultView& view, const AllocationJob& job)
+{
+    const QRect area = view.canvas()->drawingRect();
+    return drawResultPlan(planBars(job), area.width(), area.height(), view.scrollPosition());
+}
+
+bool hasStep(const std::vector<PlanDrawStep>& steps, std::u16string_view text)
+{
+    return std::any_of(steps.begin(), steps.end(), [&](const PlanDrawStep& s) { return s.text == text; });
+}
+
+} // namespace
+
+// A piece put aside in the manual editor stays in sight: the summary counts it, the result view
+// lists it under the bars and the cutting instructions print it, so all four pieces reach the saw.
+TEST(EditedPlan, PieceOffTheBarsShowsInSummaryResultViewAndCuttingSheet)
+{
+    ScriptedSeam seam;
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"A", u"2000", u"4" } });
+    ResultView view(job, nullptr);
+    view.show();
+    QTest::mouseClick(control<QPushButton>(&view, 3015), Qt::LeftButton);
+    ASSERT_EQ(job.barCount, 2);
+    QString summary;
+    varnholt::testing::onNextModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<ManualEditor*>(modal);
+        ASSERT_NE(editor, nullptr);
+        drag(*editor, pixelOf(*editor, ManualEditor::barLeft(2) + 200, 500),
+            pixelOf(*editor, ManualEditor::barLeft(1) + 200, 6500));
+        summary = editor->summaryText();
+        QTest::mouseClick(control<QPushButton>(editor, 3003), Qt::LeftButton);
+    });
+    QTest::mouseClick(control<QPushButton>(&view, 3016), Qt::LeftButton);
+    EXPECT_EQ(summary,
+        QStringLiteral("6.0m-2本、      鋼材合計 12.0m  部材合計 8.0m  歩留り率 66.7%   未配置 1 本"));
+
+    // The view: a row after the bars lists the free piece; the scroll range reaches it.
+    const Piece* free = nullptr;
+    for (const Piece& piece : job.pieces)
+        free = piece.placed ? free : &piece;
+    ASSERT_NE(free, nullptr);
+    const QString entry = QStringLiteral("A(%1) 2000mm").arg(free->sequence);
+    const QRect area = view.canvas()->drawingRect();
+    EXPECT_EQ(resultPlanRows(planBars(job), area.width()), 3);
+    const int end = std::max(0, 3 * 60 + 5 - area.height());
+    EXPECT_EQ(view.canvas()->verticalScrollBar()->maximum(), end);
+    view.scrollTo(end);
+    const auto steps = viewSteps(view, job);
+    EXPECT_TRUE(hasStep(steps, u"未配置"));
+    EXPECT_TRUE(hasStep(steps, u"1 本"));
+    EXPECT_TRUE(hasStep(steps, entry.toStdU16String()));
+
+    // The cutting instructions: three pieces on the bars and the fourth in the "未配置" block.
+    QTemporaryDir folder;
+    PrinterScript script;
+    script.outputFile = folder.filePath("cut.pdf");
+    seam.answerPrinter(script);
+    CuttingSheetWindow window(job, nullptr);
+    QTest::mouseClick(control<QPushButton>(&window, 1), Qt::LeftButton);
+    QProcess text;
+    text.start("pdftotext", { "-layout", script.outputFile, "-" });
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(countOf(content, QStringLiteral("2000mm(A),")), 4) << content.toStdString();
+    EXPECT_EQ(countOf(content, QStringLiteral("未配置 1 本")), 1) << content.toStdString();
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join('|').toStdString();
+}
+
+// Bars added in the editor are in the view when it comes back, and the 13 m bar, longer than
+// every candidate, fits the canvas with its remainder.
+TEST(EditedPlan, BarsAddedInTheEditorAreDrawnToTheLongestBar)
+{
+    ScriptedSeam seam;
+    AllocationJob job;
+    fillJob(job, { 6000 }, { { u"A", u"2000", u"3" } });
+    ResultView view(job, nullptr);
+    view.show();
+    view.simulate();
+    ASSERT_EQ(job.barCount, 2);
+    varnholt::testing::onNextModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<ManualEditor*>(modal);
+        ASSERT_NE(editor, nullptr);
+        editor->openBarWindow();
+        BarWindow* bars = editor->barWindow();
+        ASSERT_NE(bars, nullptr);
+        for (const char* metres : { "7.5", "13" }) {
+            control<QComboBox>(bars, 3001)->setCurrentText(metres);
+            QTest::mouseClick(control<QPushButton>(bars, 3003), Qt::LeftButton);
+        }
+        bars->close();
+        QTest::mouseClick(control<QPushButton>(editor, 3003), Qt::LeftButton);
+    });
+    QTest::mouseClick(control<QPushButton>(&view, 3016), Qt::LeftButton);
+    ASSERT_EQ(job.barCount, 4);
+
+    const QRect area = view.canvas()->drawingRect();
+    const auto steps = viewSteps(view, job);
+    EXPECT_TRUE(hasStep(steps, u"  3 本目"));
+    EXPECT_TRUE(hasStep(steps, u"  4 本目"));
+    EXPECT_TRUE(hasStep(steps, u"13.0m"));
+    int barRight = 0;
+    int remainderRight = 0;
+    for (const PlanDrawStep& step : steps) {
+        if (step.kind == PlanDrawStep::Kind::Rect)
+            barRight = std::max(barRight, step.x2);
+        if (step.text == u"残り 13000")
+            remainderRight = step.x1;
+    }
+    EXPECT_LE(barRight, area.width()) << "the 13 m bar ends on the canvas";
+    EXPECT_EQ(remainderRight, barRight) << "its remainder ends with it";
+    EXPECT_EQ(view.canvas()->verticalScrollBar()->maximum(), std::max(0, 4 * 60 + 5 - area.height()));
+    EXPECT_TRUE(seam.messages.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The set-up window driven with real keys and clicks: rows, refusals, list clicks, deletion, column
 // import, kind switching, member-list files and the start of a run.
+#include "core/allocation/memberlistfile.h"
 #include "core/records/listrecords.h"
 #include "setupwindowfixture.h"
 #include "ui/allocation/columnimport.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRadioButton>
@@ -425,3 +427,87 @@ TEST_F(SetupWindowTest, ResultViewComesBackWhenTheManualEditorCloses)
     EXPECT_TRUE(backAfterEditor);
     EXPECT_TRUE(window->job().bars.empty());
 }
+
+namespace {
+
+enum class Flow { Close, Open };
+enum class SaveOutcome { None, Saved, Cancelled, Failed };
+
+struct DiscardCase {
+    Flow flow;
+    MessageAnswer answer;
+    SaveOutcome save;
+    bool goesOn;
+};
+
+class SetupDiscardTest : public SetupWindowTest, public ::testing::WithParamInterface<DiscardCase> { };
+
+std::string discardCaseName(const ::testing::TestParamInfo<DiscardCase>& info)
+{
+    static const char* const saves[] = { "", "Saved", "Cancelled", "Failed" };
+    const DiscardCase& c = info.param;
+    const char* answer = c.answer == MessageAnswer::Yes ? "Yes"
+        : c.answer == MessageAnswer::No                 ? "No"
+                                                        : "Cancel";
+    return std::string(c.flow == Flow::Close ? "Close" : "Open") + answer + saves[static_cast<int>(c.save)];
+}
+
+} // namespace
+
+// Close and Open while the list holds unsaved changes: only No, or Yes with a save that was
+// written, go on; a cancelled or failed save keeps the window and its list.
+TEST_P(SetupDiscardTest, ListIsKeptUnlessSavedOrDiscarded)
+{
+    const DiscardCase c = GetParam();
+    QTemporaryDir folder;
+    const QString other = folder.filePath("other.len");
+    {
+        TextTable list = makeMemberList();
+        list.appendRow({ u"B", u" 2000.0", u"  2" });
+        std::ofstream(other.toStdString(), std::ios::binary) << memberListContent(list, {});
+    }
+    typeRow("A", "1000", "1");
+    seam.answer(c.answer);
+    if (c.save == SaveOutcome::Saved)
+        seam.answerFile(folder.filePath("saved.len"));
+    else if (c.save == SaveOutcome::Cancelled)
+        seam.answerFile(QString());
+    else if (c.save == SaveOutcome::Failed)
+        seam.answerFile(folder.filePath("no such folder/saved.len"));
+    if (c.flow == Flow::Open) {
+        if (c.goesOn)
+            seam.answerFile(other);
+        window->menuAction(AllocationSetupWindow::CommandOpen)->trigger();
+        expectOnlyMessage("保存しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    } else {
+        window->close();
+        expectOnlyMessage(
+            "保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    }
+
+    const int saveDialogs = c.save == SaveOutcome::None ? 0 : 1;
+    const int openDialogs = c.flow == Flow::Open && c.goesOn ? 1 : 0;
+    ASSERT_EQ(seam.fileRequests.size(), saveDialogs + openDialogs);
+    if (saveDialogs)
+        EXPECT_TRUE(seam.fileRequests[0].save);
+    EXPECT_EQ(QFileInfo::exists(folder.filePath("saved.len")), c.save == SaveOutcome::Saved);
+    EXPECT_EQ(window->isVisible(), c.flow == Flow::Open || !c.goesOn);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(0, 0), c.flow == Flow::Open && c.goesOn ? QStringLiteral("B") : QStringLiteral("A"));
+    if (!c.goesOn)
+        EXPECT_EQ(window->job().modified, 1) << "the list still holds its unsaved changes";
+    EXPECT_TRUE(seam.allAnswersUsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveQuestion, SetupDiscardTest,
+    ::testing::Values(DiscardCase { Flow::Close, MessageAnswer::Yes, SaveOutcome::Saved, true },
+        DiscardCase { Flow::Close, MessageAnswer::Yes, SaveOutcome::Cancelled, false },
+        DiscardCase { Flow::Close, MessageAnswer::Yes, SaveOutcome::Failed, false },
+        DiscardCase { Flow::Close, MessageAnswer::No, SaveOutcome::None, true },
+        DiscardCase { Flow::Close, MessageAnswer::Cancel, SaveOutcome::None, false },
+        DiscardCase { Flow::Open, MessageAnswer::Yes, SaveOutcome::Saved, true },
+        DiscardCase { Flow::Open, MessageAnswer::Yes, SaveOutcome::Cancelled, false },
+        DiscardCase { Flow::Open, MessageAnswer::Yes, SaveOutcome::Failed, false },
+        DiscardCase { Flow::Open, MessageAnswer::No, SaveOutcome::None, true },
+        DiscardCase { Flow::Open, MessageAnswer::Cancel, SaveOutcome::None, false }),
+    discardCaseName);

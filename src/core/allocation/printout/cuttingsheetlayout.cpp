@@ -91,18 +91,49 @@ double CuttingSheetLayout::addBar(PageLayout& layout, const PlanBar& bar, double
     return lineY + 7;
 }
 
+void CuttingSheetLayout::addFreePieces(PageLayout& layout, double y)
+{
+    constexpr double kLineStep = 3.5 + 0.5;
+    const double r = m_area.offsetXMm + kBarsLeftMarginMm;
+    layout.addText(
+        PrintFont::Large, 5, y, formatString(u"未配置 %d 本", static_cast<int>(m_plan.freePieces.size())));
+    double lineX = r;
+    double lineY = y + 5.5;
+    for (; m_nextFree < m_plan.freePieces.size(); ++m_nextFree) {
+        const PlanPiece& piece = m_plan.freePieces[m_nextFree];
+        std::u16string text = formatString(u"%.0lfmm(%s), ", piece.length, piece.mark);
+        const double width = m_measure ? m_measure(PrintFont::Medium, text) : 0;
+        if (lineX > r && lineX + width > m_area.widthMm) {
+            lineX = r;
+            lineY += kLineStep;
+        }
+        // A line that would pass the page's bottom starts the next page; the first line of a
+        // page is always printed, so the printout ends.
+        if (lineY > y + 5.5 && lineY + kLineStep > m_area.heightMm)
+            return;
+        layout.addText(PrintFont::Medium, lineX, lineY, std::move(text));
+        lineX += width;
+    }
+}
+
 PageLayout CuttingSheetLayout::page(int pageNumber)
 {
     PageLayout layout;
     addHeading(layout, pageNumber);
     double y = kFirstBarMm;
+    bool full = false;
     while (m_nextBar < m_plan.bars.size()) {
         y = addBar(layout, m_plan.bars[m_nextBar], y);
         ++m_nextBar;
-        if (m_area.heightMm < y + 20)
+        if (m_area.heightMm < y + 20) {
+            full = true;
             break;
+        }
     }
-    layout.morePages = m_nextBar < m_plan.bars.size();
+    // The pieces on no bar follow the last bar, on a page of their own when this one is full.
+    if (m_nextFree < m_plan.freePieces.size() && m_nextBar == m_plan.bars.size() && !full)
+        addFreePieces(layout, y);
+    layout.morePages = m_nextBar < m_plan.bars.size() || m_nextFree < m_plan.freePieces.size();
     return layout;
 }
 

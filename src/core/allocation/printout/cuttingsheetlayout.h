@@ -42,6 +42,9 @@ private:
     void addHeading(PageLayout& layout, int pageNumber) const;
     /// Lays out one bar from `y`; returns the y of the next bar.
     double addBar(PageLayout& layout, const PlanBar& bar, double y) const;
+    /// Lays out the pieces that lie on no bar from `y`, titled "未配置", as far as the page holds
+    /// them; the rest continue on the next page.
+    void addFreePieces(PageLayout& layout, double y);
     void addCutMark(PageLayout& layout, double x, double y, double value) const;
 
     PlanBars m_plan;
@@ -49,6 +52,7 @@ private:
     PrintableArea m_area;
     MeasureTextMm m_measure;
     std::size_t m_nextBar = 0;
+    std::size_t m_nextFree = 0; ///< the next piece on no bar to print
 };
 
 } // namespace varnholt

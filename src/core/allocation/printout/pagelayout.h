@@ -39,7 +39,7 @@ struct PageLine {
 };
 
 /// An unfilled black rectangle, outline `penDots` printer dots wide.
-struct PageRect {
+struct PageBox {
     double leftMm = 0, topMm = 0, rightMm = 0, bottomMm = 0;
     int penDots = 1;
 };
@@ -47,7 +47,7 @@ struct PageRect {
 struct PageLayout {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
-    std::vector<PageRect> rects;
+    std::vector<PageBox> rects;
     /// True when another page follows this one.
     bool morePages = false;
 

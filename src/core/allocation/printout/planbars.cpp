@@ -4,6 +4,8 @@
 #include "core/allocation/allocationjob.h"
 #include "core/text/textops.h"
 
+#include <algorithm>
+
 namespace varnholt {
 
 double PlanBars::chosenLength() const
@@ -11,6 +13,14 @@ double PlanBars::chosenLength() const
     if (selected < 0 || selected >= static_cast<int>(candidates.size()))
         return 0;
     return candidates[static_cast<std::size_t>(selected)];
+}
+
+double PlanBars::longestLength() const
+{
+    double longest = candidates[0];
+    for (const PlanBar& bar : bars)
+        longest = std::max(longest, bar.length);
+    return longest;
 }
 
 PlanBars planBars(const AllocationJob& job)
@@ -35,6 +45,10 @@ PlanBars planBars(const AllocationJob& job)
             bar.pieces.push_back({ piece.mark, piece.length, static_cast<int>(piece.sequence) });
         }
         plan.bars.push_back(std::move(bar));
+    }
+    for (const Piece& piece : job.pieces) {
+        if (!piece.placed)
+            plan.freePieces.push_back({ piece.mark, piece.length, static_cast<int>(piece.sequence) });
     }
     return plan;
 }

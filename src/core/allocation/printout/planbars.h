@@ -33,9 +33,14 @@ struct PlanBars {
     double headTrim = 0;
     double tailTrim = 0;
     std::vector<PlanBar> bars; ///< by number: bars[i].number == i + 1
+    /// Pieces that lie on no bar, in piece order: they are shown and printed apart, so that none is
+    /// left uncut unnoticed.
+    std::vector<PlanPiece> freePieces;
 
     /// The stock length of the chosen candidate (0 when none is chosen).
     double chosenLength() const;
+    /// The longest of the first candidate and every bar: bars added by hand may be longer.
+    double longestLength() const;
 };
 
 /// The job's current plan, bars by number, pieces in slot order.

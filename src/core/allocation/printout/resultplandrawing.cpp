@@ -3,6 +3,8 @@
 
 #include "core/text/textops.h"
 
+#include <algorithm>
+
 namespace varnholt {
 
 namespace {
@@ -77,18 +79,59 @@ struct Drawer {
     }
 };
 
+/// Free pieces listed per text line, and the lines of one row.
+constexpr int kFreeEntryPixels = 160;
+constexpr int kFreeLinesPerRow = 2;
+
+int freeEntriesPerRow(int width)
+{
+    const int x0 = width / 20 + 10;
+    return std::max(1, (width - x0) / kFreeEntryPixels) * kFreeLinesPerRow;
+}
+
+// Row `row` of the free pieces: the title on the first, then the pieces' marks and lengths.
+void drawFreeRow(Drawer& draw, const PlanBars& plan, std::size_t row, int width)
+{
+    const auto perRow = static_cast<std::size_t>(freeEntriesPerRow(width));
+    const std::size_t perLine = perRow / kFreeLinesPerRow;
+    if (row == 0) {
+        draw.text(5, draw.y, kBoldFont, u"未配置");
+        draw.text(
+            5, draw.y + 18, kSmallFont, formatString(u"%d 本", static_cast<int>(plan.freePieces.size())));
+    }
+    for (std::size_t i = row * perRow; i < plan.freePieces.size() && i < (row + 1) * perRow; ++i) {
+        const PlanPiece& piece = plan.freePieces[i];
+        const std::size_t at = i - row * perRow;
+        draw.text(draw.x0 + static_cast<int>(at % perLine) * kFreeEntryPixels,
+            draw.y + 4 + static_cast<int>(at / perLine) * 20, kSmallFont,
+            formatString(u"%s(%d) %.0lfmm", piece.mark, piece.sequence, piece.length));
+    }
+}
+
 } // namespace
+
+int resultPlanRows(const PlanBars& plan, int width)
+{
+    const auto perRow = static_cast<std::size_t>(freeEntriesPerRow(width));
+    const std::size_t freeRows = (plan.freePieces.size() + perRow - 1) / perRow;
+    return static_cast<int>(plan.bars.size() + freeRows);
+}
 
 std::vector<PlanDrawStep> drawResultPlan(const PlanBars& plan, int width, int height, int scrollPos)
 {
     std::vector<PlanDrawStep> steps;
-    const double longest = plan.candidates[0];
-    if (longest <= 0 || scrollPos < 0)
+    const double longest = plan.longestLength();
+    if (!(longest > 0) || scrollPos < 0)
         return steps;
     Drawer draw { steps, 0.9 * width / longest, width / 20 + 10, 17 - scrollPos % kResultRowPixels };
 
+    const auto rows = static_cast<std::size_t>(resultPlanRows(plan, width));
     for (std::size_t index = static_cast<std::size_t>(scrollPos / kResultRowPixels);
-         index < plan.bars.size() && draw.y <= height; ++index, draw.y += kResultRowPixels) {
+         index < rows && draw.y <= height; ++index, draw.y += kResultRowPixels) {
+        if (index >= plan.bars.size()) {
+            drawFreeRow(draw, plan, index - plan.bars.size(), width);
+            continue;
+        }
         const PlanBar& bar = plan.bars[index];
         const int y = draw.y;
         draw.text(5, y, kSmallFont, formatString(u"%3d 本目", bar.number));

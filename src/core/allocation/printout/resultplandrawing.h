@@ -33,8 +33,13 @@ struct PlanDrawStep {
 /// Pixels per bar row of the result view; the scroll position moves in these steps.
 inline constexpr int kResultRowPixels = 60;
 
-/// The steps for a canvas of `width` × `height` pixels scrolled down by `scrollPos` pixels.
-/// Nothing is drawn when the plan has no longest candidate.
+/// Rows of the drawing on a canvas `width` pixels wide: one per bar, then the rows that list the
+/// pieces lying on no bar under the title "未配置".
+int resultPlanRows(const PlanBars& plan, int width);
+
+/// The steps for a canvas of `width` × `height` pixels scrolled down by `scrollPos` pixels. The
+/// scale fits the longest of the first candidate and every bar into 90 % of the width. Nothing is
+/// drawn when the plan has no length to scale by.
 std::vector<PlanDrawStep> drawResultPlan(const PlanBars& plan, int width, int height, int scrollPos);
 
 } // namespace varnholt

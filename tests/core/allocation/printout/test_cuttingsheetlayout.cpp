@@ -1,5 +1,6 @@
 // Cutting-instruction page layout: heading texts, bars to scale, cut marks, wrapped piece lines.
 #include "core/allocation/printout/cuttingsheetlayout.h"
+#include "core/text/textops.h"
 #include "planfixtures.h"
 
 #include <gtest/gtest.h>
@@ -204,4 +205,34 @@ TEST(CuttingSheetLayout, BarLongerThanTheChosenStockRunsPastNinetyPercent)
     ASSERT_EQ(page.rects.size(), 3u);
     EXPECT_GT(page.rects[2].rightMm, 20 + 0.9 * (277 - 20));
     EXPECT_NE(findText(page, u"残り 7500mm"), nullptr);
+}
+
+// Pieces on no bar follow the bars in a "未配置" block; a block longer than the page goes on over the
+// next pages until every piece is printed once.
+TEST(CuttingSheetLayout, PiecesOnNoBarArePrintedAfterTheBarsAcrossPages)
+{
+    PlanBars plan = twoBarPlan();
+    for (int i = 1; i <= 200; ++i)
+        plan.freePieces.push_back({ formatString(u"F%d", i), 1000, 4 + i });
+    // 90 mm high: the block starts under the two bars and runs on over the next page.
+    CuttingSheetLayout layout(plan, heading(u"", u"", u""), { 277, 90, 5 }, measureByLength);
+    int printed = 0;
+    int titles = 0;
+    int pages = 0;
+    for (int page = 1; page < 20; ++page) {
+        const PageLayout laidOut = layout.page(page);
+        ++pages;
+        for (const PageText& text : laidOut.texts) {
+            titles += text.text == u"未配置 200 本" ? 1 : 0;
+            if (text.text.starts_with(u"1000mm(F")) {
+                ++printed;
+                EXPECT_LE(text.yMm + 3.5, 90.0) << "inside the page";
+            }
+        }
+        if (!laidOut.morePages)
+            break;
+    }
+    EXPECT_EQ(printed, 200);
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(titles, pages) << "the title heads the block on every page it is on";
 }

@@ -1,0 +1,32 @@
+// Creating the report pages.
+//
+// Adding a page: include its header in its group below and return it from its case (one line
+// each; the groups are kept apart so that branches adding different pages merge cleanly).
+#include "ui/report/reportpagefactory.h"
+
+#include "ui/report/reportpagewidget.h"
+
+// Cover and No.1 to No.4
+
+// No.5, No.6 and No.11
+
+// No.7 to No.10
+
+namespace varnholt {
+
+ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, ReportPageHost& host)
+{
+    switch (page) {
+        // Cover and No.1 to No.4
+
+        // No.5, No.6 and No.11
+
+        // No.7 to No.10
+
+    default:
+        break;
+    }
+    return new ReportPageWidget(report, host);
+}
+
+} // namespace varnholt
