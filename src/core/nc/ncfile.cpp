@@ -1,21 +1,16 @@
 // NC files are read through the program's one routine for outside files.
 #include "core/nc/ncfile.h"
 
-#include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 
 namespace varnholt {
 
 NcFileBytes readNcFile(const std::filesystem::path& path)
 {
+    FileReadResult read = readOutsideFile(path);
     NcFileBytes result;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        result.reason = "not a regular file";
-        return result;
-    }
-    result.bytes = readWholeFile(path);
-    if (!result.bytes)
-        result.reason = "cannot be read";
+    result.bytes = std::move(read.bytes);
+    result.reason = std::move(read.reason);
     return result;
 }
 
