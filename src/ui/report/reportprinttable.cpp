@@ -26,10 +26,10 @@ const ReportPrintTable kPrinters = { {
     { nullptr, nullptr },
     // 4 欠陥位置
     { nullptr, nullptr },
-    // 5 キープラン: { paintKeyPlanSheet, nullptr }
-    { nullptr, nullptr },
-    // 6 検査箇所記号: { paintLocationSymbolsSheet, nullptr }
-    { nullptr, nullptr },
+    // 5 キープラン
+    { paintKeyPlanSheet, nullptr },
+    // 6 検査箇所記号
+    { paintLocationSymbolsSheet, nullptr },
     // 7 検査結果: { paintSummarySheet, summarySheetCount }
     { nullptr, nullptr },
     // 8 結果一覧表: { paintResultsListSheet, resultsListSheetCount }
@@ -38,8 +38,8 @@ const ReportPrintTable kPrinters = { {
     { nullptr, nullptr },
     // 10 欠陥図: { paintDefectDiagramSheet, defectDiagramSheetCount }
     { nullptr, nullptr },
-    // 11 技術者: { paintEngineersSheet, nullptr }
-    { nullptr, nullptr },
+    // 11 技術者
+    { paintEngineersSheet, nullptr },
     // end of the table
 } };
 

@@ -3,6 +3,7 @@
 
 #include "ui/sections/sectionwindow.h"
 
+#include "core/inventory/sourcerecord.h"
 #include "core/sections/sectionrecompute.h"
 #include "core/sections/sectiontables.h"
 #include "core/text/textops.h"
@@ -456,25 +457,19 @@ void SectionWindow::fillFromRow(const QStringList& row)
     kindChosen();
 
     // 2. The size, by the label between "<" and ">" of the source record.
-    const std::u16string record = row.at(StockColumn::SourceRecord).toStdU16String();
-    // The label runs from the first "<" to the following ">": plate labels hold parentheses.
-    const std::size_t open = record.find(u'<');
-    const std::size_t close = open == std::u16string::npos ? open : record.find(u'>', open + 1);
-    if (close != std::u16string::npos) {
-        const int size = findSizeByLabel(m_kind, record.substr(open + 1, close - open - 1));
-        if (size >= 0) {
-            ++m_quiet;
-            combo(SizeList)->setCurrentIndex(size);
-            --m_quiet;
-        }
+    const SourceRecord record = parseSourceRecord(row.at(StockColumn::SourceRecord).toStdU16String());
+    const int size = findSizeByLabel(m_kind, record.sizeLabel);
+    if (size >= 0) {
+        ++m_quiet;
+        combo(SizeList)->setCurrentIndex(size);
+        --m_quiet;
     }
     if (combo(SizeList)->currentText() != q(kConversionEntry))
         sizeChosen();
 
-    // 3. Kind code and density of the record.
-    int usedFlag = 0, kindCode = m_item->kindCode, autoNumbered = 0;
-    double density = -1;
-    scanText(record, u"%d %d %d %lf", &usedFlag, &kindCode, &autoNumbered, &density);
+    // 3. Kind code and density of the record (a record without them keeps the chosen kind's code).
+    const int kindCode = record.numbersRead >= 2 ? record.kindCode : m_item->kindCode;
+    const double density = record.numbersRead >= 4 ? record.density : -1;
     const bool plateRow = kindCode == 7 || kindCode == 8;
 
     // 4. Thickness of a plate row, length of any other row.
