@@ -30,8 +30,8 @@ bool paintCoverSheet(const InspectionReport& report, PageCanvas& canvas, int)
         const QStringList lines = textLines(cover.projectName);
         for (int i = 0; i < lines.size(); ++i)
             drawTextCentred(canvas, normal, lines[i], 150, 450, 259 + 15 * i);
-        drawTextSheetCentred(canvas, normal,
-            qText(reiwaDateText({ cover.reiwaYear, cover.month, cover.day })), 400);
+        drawTextSheetCentred(
+            canvas, normal, qText(reiwaDateText({ cover.reiwaYear, cover.month, cover.day })), 400);
         drawTextAt(canvas, normal, QStringLiteral("承 認    技術者    作 成 "), 210, 495);
         drawTextSheetCentred(canvas, large, qText(cover.companyLines[CompanyName]), 608);
         drawTextSheetCentred(canvas, small, qText(cover.companyLines[CompanyAddress]), 648);

@@ -13,10 +13,12 @@ int measuredWidthMm(PageCanvas& canvas, const TextStyle& style, const QString& t
 
 void drawTextAt(PageCanvas& canvas, const TextStyle& style, const QString& text, double x, double y)
 {
-    canvas.drawTextMm(style.face, style.weight, style.escapement, text, style.heightMm, unitsToMm(x), unitsToMm(y));
+    canvas.drawTextMm(
+        style.face, style.weight, style.escapement, text, style.heightMm, unitsToMm(x), unitsToMm(y));
 }
 
-void drawTextCentred(PageCanvas& canvas, const TextStyle& style, const QString& text, double left, double right, double y)
+void drawTextCentred(
+    PageCanvas& canvas, const TextStyle& style, const QString& text, double left, double right, double y)
 {
     const double width = unitsToMm(right) - unitsToMm(left);
     const double x = unitsToMm(left) + (width - measuredWidthMm(canvas, style, text)) / 2;
@@ -33,12 +35,6 @@ void drawTextRight(PageCanvas& canvas, const TextStyle& style, const QString& te
 {
     const double x = unitsToMm(right) - measuredWidthMm(canvas, style, text);
     canvas.drawTextMm(style.face, style.weight, style.escapement, text, style.heightMm, x, unitsToMm(y));
-}
-
-void drawPageNumber(PageCanvas& canvas, int number)
-{
-    const TextStyle style { kFaceMincho, 300, 3.8 };
-    drawTextRight(canvas, style, QStringLiteral("No.%1").arg(number), 520, 16);
 }
 
 void drawBoxUnits(PageCanvas& canvas, int left, int top, int right, int bottom)

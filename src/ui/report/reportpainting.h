@@ -34,14 +34,12 @@ int measuredWidthMm(PageCanvas& canvas, const TextStyle& style, const QString& t
 /// `text` with its top-left at (x, y) page units.
 void drawTextAt(PageCanvas& canvas, const TextStyle& style, const QString& text, double x, double y);
 /// `text` centred between x = left and x = right (page units): left + (width − measured) / 2.
-void drawTextCentred(PageCanvas& canvas, const TextStyle& style, const QString& text, double left, double right, double y);
+void drawTextCentred(
+    PageCanvas& canvas, const TextStyle& style, const QString& text, double left, double right, double y);
 /// `text` centred on the 210 mm sheet.
 void drawTextSheetCentred(PageCanvas& canvas, const TextStyle& style, const QString& text, double y);
 /// `text` with its right edge at x = right (page units).
 void drawTextRight(PageCanvas& canvas, const TextStyle& style, const QString& text, double right, double y);
-
-/// "No.N" in "ＭＳ 明朝" weight 300, 3.8 mm, right edge at 520, top 16.
-void drawPageNumber(PageCanvas& canvas, int number);
 
 /// The rectangle (l, t)–(r, b) as the four lines (l, t)–(l, b − 1)–(r − 1, b − 1)–(r − 1, t)–(l, t).
 void drawBoxUnits(PageCanvas& canvas, int left, int top, int right, int bottom);

@@ -49,7 +49,8 @@ std::vector<ControlSpec> printControls()
     }
     table.push_back({ 0, cls::Static, QString(), Right | VCentre | NoWrap, 160, 330, 100, 20,
         ReportPrintWindow::TotalId, 0 });
-    table.push_back({ 0, cls::Button, QStringLiteral("ALL ON,OFF"), 0, 30, 368, 110, 26, ReportPrintWindow::AllId, 0 });
+    table.push_back(
+        { 0, cls::Button, QStringLiteral("ALL ON,OFF"), 0, 30, 368, 110, 26, ReportPrintWindow::AllId, 0 });
     table.push_back({ 0, cls::Button, QStringLiteral("開いているページのみ"), AutoCheckBox, 30, 402, 220, 22,
         ReportPrintWindow::OnlyOpenId, 0 });
     table.push_back({ 0, cls::Button, QStringLiteral("カラー"), AutoRadio | Group, 30, 432, 90, 22,
@@ -73,7 +74,8 @@ ReportPrintWindow::ReportPrintWindow(QWidget* owner, InspectionReport& report)
     createControls(this, table, 0);
     if (auto* colour = control<QAbstractButton>(this, ColourId))
         colour->setChecked(true);
-    connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int code, QWidget*) { onCommand(id, code); });
+    connect(controlEvents(this), &ControlEvents::command, this,
+        [this](int id, int code, QWidget*) { onCommand(id, code); });
     recount();
     placeWindow(this, 0);
 }
@@ -158,8 +160,10 @@ void ReportPrintWindow::printAndClose()
     target.orientation = 1;
     target.colour = reportColourRequest(m_report, chosen, ticked(ColourId));
     m_report.printing = 1;
-    if (choosePrinter(this, target))
+    if (choosePrinter(this, target)) {
         printReport(m_report, target, chosen);
+        reportPrintFailure(this, target);
+    }
     m_report.printing = 0;
     accept();
 }

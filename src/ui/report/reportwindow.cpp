@@ -154,7 +154,8 @@ void ReportWindow::buildClient()
         percent->setChecked(true);
     attachToolTips(bottom, windowToolTips());
 
-    connect(controlEvents(bottom), &ControlEvents::command, this, [this](int id, int code, QWidget*) { onCommand(id, code); });
+    connect(controlEvents(bottom), &ControlEvents::command, this,
+        [this](int id, int code, QWidget*) { onCommand(id, code); });
     for (QWidget* area : { m_client, header, tabArea, m_tabFrame, bottom })
         area->installEventFilter(this);
 }
@@ -265,7 +266,8 @@ void ReportWindow::onCommand(int id, int code)
 void ReportWindow::manageEngineers()
 {
     const MessageAnswer answer = ask(this,
-        QStringLiteral("ここから先の修正はこのアプリケーションを使う全員に影響します。\r\n\r\n進む。\tOK\r\n戻る。\tキャンセル"),
+        QStringLiteral("ここから先の修正はこのアプリケーションを使う全員に影響します。\r\n\r\n進む。\tOK\r\n"
+                       "戻る。\tキャンセル"),
         QStringLiteral("Warning"), MessageIcon::Warning, MessageButtons::OkCancel);
     // The engineer management window belongs to page No.11: it opens it as its page action.
     if (answer == MessageAnswer::Ok && m_pages[PageEngineers])
@@ -297,7 +299,8 @@ std::filesystem::path ReportWindow::chooseReportFile(bool forSave, const QString
 bool ReportWindow::openFile()
 {
     // A cancelled or failed save keeps the report on view: the open is not made.
-    if (!mayDiscardChanges(this, m_report->modified != 0, closeQuestion(), [this] { return saveFile(false); }))
+    if (!mayDiscardChanges(
+            this, m_report->modified != 0, closeQuestion(), [this] { return saveFile(false); }))
         return false;
     const std::filesystem::path path = chooseReportFile(false, QString());
     if (path.empty())
@@ -398,7 +401,8 @@ QString ReportWindow::sysFolder() const
 
 void ReportWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayDiscardChanges(this, m_report->modified != 0, closeQuestion(), [this] { return saveFile(false); })) {
+    if (!mayDiscardChanges(
+            this, m_report->modified != 0, closeQuestion(), [this] { return saveFile(false); })) {
         event->ignore();
         return;
     }

@@ -13,7 +13,8 @@ namespace {
 using namespace ctl;
 
 const std::array<ControlSpec, 2> kHeader = { {
-    { 0, cls::Static, QStringLiteral("超音波探傷検査成績書"), NoWrap | VCentre, 20, 14, 180, 22, kIdTitle, 4 },
+    { 0, cls::Static, QStringLiteral("超音波探傷検査成績書"), NoWrap | VCentre, 20, 14, 180, 22, kIdTitle,
+        4 },
     { 0, cls::Static, QString(), SunkenEdge | NoWrap | VCentre, 205, 14, 402, 22, kIdPath, 0 },
 } };
 
@@ -33,7 +34,8 @@ const std::array<ControlSpec, 20> kBottom = { {
     { 0, cls::Button, QStringLiteral("<"), Hidden, 430, 18, 30, 25, kIdPreviousPage, 0 },
     { 0, cls::Button, QStringLiteral(">"), Hidden, 463, 18, 30, 25, kIdNextPage, 0 },
     { 0, cls::Static, QString(), Hidden | NoWrap | VCentre, 500, 20, 107, 22, kIdSubPage, 0 },
-    { 0, cls::Button, QStringLiteral("溶接長表示"), Hidden | GroupBox, 20, 2, 200, 50, kIdWeldLengthGroup, 0 },
+    { 0, cls::Button, QStringLiteral("溶接長表示"), Hidden | GroupBox, 20, 2, 200, 50, kIdWeldLengthGroup,
+        0 },
     { 0, cls::Button, QStringLiteral("百分率"), Hidden | AutoRadio | Group, 32, 22, 80, 22, kIdPercent, 0 },
     { 0, cls::Button, QStringLiteral("絶対値"), Hidden | AutoRadio, 122, 22, 80, 22, kIdAbsolute, 0 },
     { 0, cls::ComboBox, QString(), Hidden | DropDownList, 20, 19, 260, 200, kIdEngineers, 0 },
@@ -71,7 +73,8 @@ struct Shown {
     std::uint32_t pages;
 };
 
-constexpr std::uint32_t kSubPaged = pages({ PageSummary, PageResultsList, PageFlawRecords, PageDefectDiagrams });
+constexpr std::uint32_t kSubPaged
+    = pages({ PageSummary, PageResultsList, PageFlawRecords, PageDefectDiagrams });
 
 const std::array<Shown, 20> kShown = { {
     { kIdTemplate, pages({ PageCover, PageSpecification }) },
