@@ -182,18 +182,31 @@ bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, Inspec
     std::istringstream in(*bytes);
     UtPairReader reader(in);
     UtPair pair;
+    // The template holds the fields that change from report to report empty: the open page keeps
+    // its own, every other field comes from the template.
     if (kind == TemplateKind::Cover) {
-        report.cover = CoverData {};
+        CoverData recalled;
         while (reader.next(pair)) {
             if (pair.page == PageCover)
-                applyCoverPair(report.cover, pair);
+                applyCoverPair(recalled, pair);
         }
+        recalled.projectName = report.cover.projectName;
+        recalled.reiwaYear = report.cover.reiwaYear;
+        recalled.month = report.cover.month;
+        recalled.day = report.cover.day;
+        report.cover = recalled;
     } else {
-        report.specificationPage = SpecificationData {};
+        SpecificationData recalled;
         while (reader.next(pair)) {
             if (pair.page == PageSpecification)
-                applySpecificationPair(report.specificationPage, pair);
+                applySpecificationPair(recalled, pair);
         }
+        const SpecificationData& open = report.specificationPage;
+        recalled.headTexts[SpecProject] = open.headTexts[SpecProject];
+        recalled.headTexts[SpecContractor] = open.headTexts[SpecContractor];
+        recalled.fields[kSpecPlateThicknessField] = open.fields[kSpecPlateThicknessField];
+        recalled.dates = open.dates;
+        report.specificationPage = recalled;
     }
     noteDocumentChanged(report);
     return true;

@@ -80,9 +80,11 @@ struct TemplateEntry {
 /// The templates of one kind in `sysFolder`, by name; empty when the folder does not exist.
 std::vector<TemplateEntry> listTemplates(const std::filesystem::path& sysFolder, TemplateKind kind);
 
-/// Recalls a template into the document: the page's whole block is emptied, then the template's
-/// pairs of that page are applied (pairs of other pages are ignored), and the document counts as
-/// changed. False, with the document unchanged, when the file cannot be read.
+/// Recalls a template into the document: every field of the page's block comes from the template's
+/// pairs of that page (pairs of other pages are ignored; fields it lacks are empty), except the
+/// fields a template leaves out (cover: project name and date; No.1: project, contractor, plate
+/// thickness and the four dates), which keep the document's values. The document counts as changed.
+/// False, with the document unchanged, when the file cannot be read.
 bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, InspectionReport& report);
 
 /// Deletes a template file; false when it could not be deleted.

@@ -1,7 +1,10 @@
 // Loading the program's pictures.
 #include "ui/toolkit/pictures.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -45,7 +48,9 @@ bool renderPicture(int id, QPainter& painter, const QRectF& target)
     return true;
 }
 
-QImage loadPictureFile(const QString& path)
+namespace {
+
+QImage decodePictureFile(const QString& path)
 {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(path);
@@ -60,6 +65,45 @@ QImage loadPictureFile(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.read();
+}
+
+/// A decoded picture file and the file as it was when it was decoded.
+struct DecodedPicture {
+    QDateTime modified;
+    qint64 size = 0;
+    QImage image;
+};
+
+/// Pages paint and print their pasted pictures again at every repaint and every step of a drag:
+/// decode each file once while it stays unchanged. The cost is in KiB; about 256 MiB are kept.
+QCache<QString, DecodedPicture>& decodedPictures()
+{
+    static QCache<QString, DecodedPicture> cache(256 * 1024);
+    return cache;
+}
+
+} // namespace
+
+QImage loadPictureFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    const QString key = info.absoluteFilePath();
+    const QDateTime modified = info.lastModified();
+    auto& cache = decodedPictures();
+    if (const DecodedPicture* hit = cache.object(key)) {
+        if (hit->modified == modified && hit->size == info.size())
+            return hit->image;
+    }
+    QImage image = decodePictureFile(path);
+    if (image.isNull()) {
+        cache.remove(key);
+        return image;
+    }
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+    cache.insert(key, new DecodedPicture { modified, info.size(), image }, cost);
+    return image;
 }
 
 } // namespace varnholt

@@ -25,7 +25,7 @@ QPixmap loadPicture(int id);
 bool renderPicture(int id, QPainter& painter, const QRectF& target);
 
 /// Renders the picture file at `path` (SVG, or an image Qt reads: BMP, PNG, JPEG) unscaled, or
-/// gives a null image.
+/// gives a null image. A file is decoded once and kept while its time and size stay the same.
 QImage loadPictureFile(const QString& path);
 
 } // namespace varnholt

@@ -70,21 +70,37 @@ TEST_F(Templates, SpecificationTemplateLeavesOutWhatChangesFromReportToReport)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pairs[38 + i].value, u"0 0 0");
 
-    // Recalling into a report that has its own project empties those fields too.
+    // Recalling into a report that has its own project keeps what the template leaves out and
+    // takes every other field from the template.
     InspectionReport target;
     target.specificationPage.headTexts[0].set(u"別の工事");
     target.specificationPage.headTexts[1].set(u"別の施工者");
+    target.specificationPage.headTexts[2].set(u"消える規準");
     target.specificationPage.fields[2].set(u"25mm");
+    target.specificationPage.fields[5].set(u"上書きされる");
     target.specificationPage.dates[1] = { 6, 3, 1 };
+    target.specificationPage.dates[3] = { 5, 12, 24 };
     target.cover.projectName.set(u"表紙はそのまま");
+    const SpecificationData typed = target.specificationPage;
     ASSERT_TRUE(recallTemplate(plan.path, TemplateKind::SpecificationPage, target));
-    EXPECT_EQ(target.specificationPage, specificationTemplateContent(original));
-    EXPECT_TRUE(target.specificationPage.headTexts[0].empty());
-    EXPECT_EQ(target.specificationPage.dates[1], ReiwaDate {});
+    SpecificationData expected = original;
+    expected.headTexts[0] = typed.headTexts[0];
+    expected.headTexts[1] = typed.headTexts[1];
+    expected.fields[2] = typed.fields[2];
+    expected.dates = typed.dates;
+    EXPECT_EQ(target.specificationPage, expected);
+    EXPECT_EQ(target.specificationPage.headTexts[0].view(), u"別の工事");
+    EXPECT_EQ(target.specificationPage.headTexts[2], original.headTexts[2]);
+    EXPECT_EQ(target.specificationPage.dates[1], (ReiwaDate { 6, 3, 1 }));
     EXPECT_EQ(target.specificationPage.numbers, original.numbers);
     EXPECT_EQ(target.cover.projectName.view(), u"表紙はそのまま");
     EXPECT_EQ(target.modified, 1);
     EXPECT_EQ(target.saveCommands, (SaveCommandState { true, true }));
+
+    // Recalled into a new report, the left-out fields stay empty.
+    InspectionReport fresh;
+    ASSERT_TRUE(recallTemplate(plan.path, TemplateKind::SpecificationPage, fresh));
+    EXPECT_EQ(fresh.specificationPage, specificationTemplateContent(original));
 }
 
 TEST_F(Templates, CoverTemplateLeavesOutProjectAndDate)
@@ -106,10 +122,16 @@ TEST_F(Templates, CoverTemplateLeavesOutProjectAndDate)
     InspectionReport target;
     target.cover.projectName.set(u"工事");
     target.cover.reiwaYear = 7;
+    target.cover.month = 4;
+    target.cover.day = 1;
+    target.cover.companyLines[2].set(u"置き換わる");
     ASSERT_TRUE(recallTemplate(path, TemplateKind::Cover, target));
-    EXPECT_EQ(target.cover, coverTemplateContent(source.cover));
-    EXPECT_TRUE(target.cover.projectName.empty());
-    EXPECT_EQ(target.cover.reiwaYear, 0);
+    CoverData expected = source.cover;
+    expected.projectName.set(u"工事");
+    expected.reiwaYear = 7;
+    expected.month = 4;
+    expected.day = 1;
+    EXPECT_EQ(target.cover, expected);
 }
 
 TEST_F(Templates, RecallTakesOnlyTheTemplatesOwnPage)
