@@ -38,7 +38,8 @@ const ControlSpec kInventoryControls[] = {
     { 0, cls::Static, QStringLiteral("製番"), NoWrap, 1095, 58, 100, 18, 3014, 2 },
     { 0, cls::EditHalf, QString(), 0, 1095, 78, 110, 26, Id::Job, 10 },
     { 0, cls::Button, QStringLiteral("在庫登録"), PushButton, 1220, 52, 150, 30, Id::Register, 3 },
-    { 0, cls::Button, QStringLiteral("使用状況登録..."), PushButton | Disabled, 1220, 88, 150, 30, Id::Usage, 3 },
+    { 0, cls::Button, QStringLiteral("使用状況登録..."), PushButton | Disabled, 1220, 88, 150, 30, Id::Usage,
+        3 },
     { 0, cls::ListView, QString(), SingleSelection | ShowSelectionAlways | CheckBoxes, 40, 160, 1365, 310,
         Id::StockList, 11 },
     { 0, cls::ListView, QString(), SingleSelection | ShowSelectionAlways | Hidden, 40, 370, 800, 300,
@@ -86,7 +87,8 @@ const ControlSpec kSettingsControls[] = {
 
 const ToolTipEntry kSettingsTips[] = {
     { SettingsId::GradeEdit, "下のリストに無い場合は入力。 Enter キーで登録。" },
-    { SettingsId::Grades, "選択されていなければ新規登録。選択されている場合は上書き。Delete キーで一行削除。" },
+    { SettingsId::Grades,
+        "選択されていなければ新規登録。選択されている場合は上書き。Delete キーで一行削除。" },
     { SettingsId::OrdererEdit, "発注者に登録する氏名を入力。 Enter キーで登録。" },
     { SettingsId::Orderers, nullptr },
     { SettingsId::UsedUpLength, "設定以下になると在庫リストの左端に自動的にチェックが入ります。" },

@@ -86,16 +86,17 @@ InventorySearchWindow::InventorySearchWindow(QWidget* parent, InventoryState& st
                                             : QStringLiteral("使用プレーン管理材検索"));
     setFixedSize(900, 520);
     std::span<const FieldRow> fields = command == kCommandStock ? std::span<const FieldRow>(kStockFields)
-        : command == kCommandLinear                              ? std::span<const FieldRow>(kLinearFields)
-                                                                 : std::span<const FieldRow>(kPlateFields);
+        : command == kCommandLinear                             ? std::span<const FieldRow>(kLinearFields)
+                                                                : std::span<const FieldRow>(kPlateFields);
     int labelId = 3001;
     for (const FieldRow& field : fields) {
-        createControl(
-            this, { 0, cls::Static, QString::fromUtf8(field.label), ctl::NoWrap, field.x, field.y, field.width, 20, labelId++, 2 });
+        createControl(this,
+            { 0, cls::Static, QString::fromUtf8(field.label), ctl::NoWrap, field.x, field.y, field.width, 20,
+                labelId++, 2 });
         const bool combo = QLatin1String(field.className) == QLatin1String(cls::ComboBox);
         createControl(this,
-            { 0, field.className, QString(), combo ? ctl::DropDownList : 0u, field.x, field.y + 20, field.width,
-                combo ? 300 : 26, field.id, 10 });
+            { 0, field.className, QString(), combo ? ctl::DropDownList : 0u, field.x, field.y + 20,
+                field.width, combo ? 300 : 26, field.id, 10 });
     }
     if (command == kCommandStock) {
         QStringList kinds { QString() };
@@ -103,17 +104,22 @@ InventorySearchWindow::InventorySearchWindow(QWidget* parent, InventoryState& st
             kinds << q(kind.kindName);
         fillComboBox(this, F::Kind, kinds, 0);
         fillComboBox(this, F::UsedState,
-            { QStringLiteral("すべて"), QStringLiteral("未使用済み"), QStringLiteral("使用済み"), QStringLiteral("未使用") }, 0);
+            { QStringLiteral("すべて"), QStringLiteral("未使用済み"), QStringLiteral("使用済み"),
+                QStringLiteral("未使用") },
+            0);
     } else if (command != kCommandLinear) {
-        fillComboBox(this,
-            F::PartKind, { QString(), QStringLiteral("DXF"), QStringLiteral("GERBER"), QStringLiteral("RECT"),
+        fillComboBox(this, F::PartKind,
+            { QString(), QStringLiteral("DXF"), QStringLiteral("GERBER"), QStringLiteral("RECT"),
                 QStringLiteral("CIRCLE"), QStringLiteral("ARC") },
             0);
     }
-    createControl(this, { 0, cls::Button, QStringLiteral("検索"), ctl::PushButton, 770, 26, 110, 30, F::SearchButton, 3 });
     createControl(this,
-        { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 20, 120, 860, 340, F::HitList, 11 });
-    createControl(this, { 0, cls::Button, QStringLiteral("選択"), ctl::PushButton, 770, 474, 110, 32, F::ChooseButton, 3 });
+        { 0, cls::Button, QStringLiteral("検索"), ctl::PushButton, 770, 26, 110, 30, F::SearchButton, 3 });
+    createControl(this,
+        { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 20, 120, 860, 340,
+            F::HitList, 11 });
+    createControl(this,
+        { 0, cls::Button, QStringLiteral("選択"), ctl::PushButton, 770, 474, 110, 32, F::ChooseButton, 3 });
     m_view = control<QTableView>(this, F::HitList);
     m_model = new TextTableModel(m_hits, false, this);
     m_view->setModel(m_model);
@@ -123,7 +129,8 @@ InventorySearchWindow::InventorySearchWindow(QWidget* parent, InventoryState& st
         m_view->setColumnHidden(column, width == 0 && column != UsageField::NcFile);
         m_view->setColumnWidth(column, width == 0 ? 100 : width);
     }
-    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+    connect(
+        m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { choose(index.row()); });
     connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int, QWidget*) {
         if (id == F::SearchButton)
             runSearch();
@@ -169,7 +176,8 @@ bool InventorySearchWindow::searchStock()
     query.grade = controlText(this, F::Grade).toStdU16String();
     query.orderer = controlText(this, F::Orderer).toStdU16String();
     query.job = controlText(this, F::Job).toStdU16String();
-    for (auto [id, target] : { std::pair { int(F::FromDate), &query.fromDate }, { int(F::ToDate), &query.toDate } }) {
+    for (auto [id, target] :
+        { std::pair { int(F::FromDate), &query.fromDate }, { int(F::ToDate), &query.toDate } }) {
         const QString text = controlText(this, id).trimmed();
         if (text.isEmpty())
             continue;
@@ -190,7 +198,8 @@ bool InventorySearchWindow::searchStock()
                              : UsageState::Any;
     const std::vector<int> rows = varnholt::searchStock(m_state.stock, query, [this](int row) {
         const std::u16string& number = m_state.stock.cell(row, StockField::ManagementNumber);
-        return StockFacts { finiteNumber(m_state.stock.cell(row, StockField::Remaining)), m_state.hasPartsOf(number) };
+        return StockFacts { finiteNumber(m_state.stock.cell(row, StockField::Remaining)),
+            m_state.hasPartsOf(number) };
     });
     for (int row : rows) {
         const int hit = m_hits.appendRow(m_state.stock.row(row).cells);
@@ -211,7 +220,8 @@ bool InventorySearchWindow::searchParts()
     query.mark = controlText(this, F::Mark).toStdU16String();
     const bool linear = m_command == kCommandLinear;
     if (linear) {
-        if (!bound(F::LengthFrom, u"長さ", query.length.low) || !bound(F::LengthTo, u"長さ", query.length.high))
+        if (!bound(F::LengthFrom, u"長さ", query.length.low)
+            || !bound(F::LengthTo, u"長さ", query.length.high))
             return false;
     } else {
         query.kind = controlText(this, F::PartKind).toStdU16String();
@@ -233,7 +243,8 @@ bool InventorySearchWindow::searchParts()
 
 void InventorySearchWindow::choose(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_hitRows.size()) || m_hitRows[static_cast<std::size_t>(index)] < 0)
+    if (index < 0 || index >= static_cast<int>(m_hitRows.size())
+        || m_hitRows[static_cast<std::size_t>(index)] < 0)
         return;
     m_chosen = m_hitRows[static_cast<std::size_t>(index)];
     accept();

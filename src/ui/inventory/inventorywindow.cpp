@@ -77,8 +77,9 @@ Message discardQuestion()
 InventoryWindow::InventoryWindow(QWidget* parent, std::filesystem::path programFolder)
     : QDialog(parent)
     , m_state(std::make_unique<InventoryState>())
-    , m_programFolder(programFolder.empty() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
-                                            : std::move(programFolder))
+    , m_programFolder(programFolder.empty()
+              ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
+              : std::move(programFolder))
 {
     setWindowTitle(QStringLiteral("鋼材在庫管理"));
     setSizeGripEnabled(true);
@@ -171,8 +172,10 @@ void InventoryWindow::buildMenus()
     m_redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     QMenu* find = m_menuBar->addMenu(QStringLiteral("検索(&S)"));
     find->addAction(QStringLiteral("在庫検索(&F)"), this, [this] { search(Menu::SearchStock); });
-    find->addAction(QStringLiteral("使用リニアー管理材検索(&L)"), this, [this] { search(Menu::SearchLinear); });
-    find->addAction(QStringLiteral("使用プレーン管理材検索(&P)"), this, [this] { search(Menu::SearchPlate); });
+    find->addAction(
+        QStringLiteral("使用リニアー管理材検索(&L)"), this, [this] { search(Menu::SearchLinear); });
+    find->addAction(
+        QStringLiteral("使用プレーン管理材検索(&P)"), this, [this] { search(Menu::SearchPlate); });
 }
 
 QAction* InventoryWindow::menuAction(int command) const
@@ -324,7 +327,8 @@ void InventoryWindow::applyAutomaticRule()
     number->setEnabled(true);
     const int selected = m_state->stock.firstSelected();
     if (selected >= 0)
-        setControlText(m_client, Id::ManagementNumber, q(m_state->stock.cell(selected, StockField::ManagementNumber)));
+        setControlText(
+            m_client, Id::ManagementNumber, q(m_state->stock.cell(selected, StockField::ManagementNumber)));
 }
 
 void InventoryWindow::applyGradeRule()
@@ -341,7 +345,10 @@ void InventoryWindow::pickOrderDate()
     record.position = mapToGlobal(QPoint(150, 130));
     if (uiSeam().pickDate(this, record) == 1 && record.date.isValid())
         setControlText(m_client, Id::OrderDate,
-            QStringLiteral("%1/%2/%3").arg(record.date.year()).arg(record.date.month()).arg(record.date.day()));
+            QStringLiteral("%1/%2/%3")
+                .arg(record.date.year())
+                .arg(record.date.month())
+                .arg(record.date.day()));
 }
 
 void InventoryWindow::jisButton()
@@ -382,7 +389,8 @@ void InventoryWindow::openUsage()
     if (m_usageWindow)
         return;
     if (!m_state->current()) {
-        ask(this, QStringLiteral("登録する行を選択してください。"), QStringLiteral("ERROR"), MessageIcon::Information);
+        ask(this, QStringLiteral("登録する行を選択してください。"), QStringLiteral("ERROR"),
+            MessageIcon::Information);
         return;
     }
     m_usageWindow = new UsageWindow(*this);
@@ -516,7 +524,8 @@ void InventoryWindow::selectStockRow(int row)
     if (row >= 0 && row < m_state->stock.rowCount()) {
         m_stockView->selectionModel()->select(
             m_stockModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        m_stockView->selectionModel()->setCurrentIndex(m_stockModel->index(row, 0), QItemSelectionModel::NoUpdate);
+        m_stockView->selectionModel()->setCurrentIndex(
+            m_stockModel->index(row, 0), QItemSelectionModel::NoUpdate);
         m_stockView->scrollTo(m_stockModel->index(row, 0));
         m_stockModel->storeSelection(*m_stockView->selectionModel());
         m_state->currentRow = row;
@@ -548,7 +557,8 @@ void InventoryWindow::fillForm(int row)
     if (source.autoNumbered != 1)
         setControlText(m_client, Id::ManagementNumber, q(cells[StockField::ManagementNumber]));
     setControlText(m_client, Id::OrderDate, q(cells[StockField::OrderDate]));
-    for (const auto& [id, column] : { std::pair { Id::Grade, StockField::Grade }, { Id::Standard, StockField::Standard } }) {
+    for (const auto& [id, column] :
+        { std::pair { Id::Grade, StockField::Grade }, { Id::Standard, StockField::Standard } }) {
         QComboBox* combo = control<QComboBox>(m_client, id);
         const int entry = combo->findText(q(cells[static_cast<std::size_t>(column)]), Qt::MatchExactly);
         if (entry >= 0)
@@ -773,7 +783,8 @@ void InventoryWindow::usageWindowClosed(UsageWindow* window)
 void InventoryWindow::openSettings()
 {
     if (ask(this,
-            QStringLiteral("ここから先の修正はこのアプリケーションを使う全員に影響します。\r\n\r\n進む。\tOK\r\n戻る。\tキャンセル"),
+            QStringLiteral("ここから先の修正はこのアプリケーションを使う全員に影響します。\r\n\r\n進む。\tOK"
+                           "\r\n戻る。\tキャンセル"),
             QStringLiteral("Warning"), MessageIcon::Warning, MessageButtons::OkCancel)
         != MessageAnswer::Ok)
         return;

@@ -47,9 +47,10 @@ JisWindow::JisWindow(QWidget* parent)
     for (int i = 0; i < texts.size(); ++i)
         createControl(this, { 0, cls::Static, texts[i], ctl::NoWrap, 20, 12 + 20 * i, 880, 20, 3000 + i, 8 });
     createControl(this,
-        { 0, cls::Static, QStringLiteral("JIS規格は鋼種を選択すると自動的に設定されます。"), ctl::NoWrap, 20, 350,
-            500, 22, 3050, 2 });
-    createControl(this, { 0, cls::Button, QStringLiteral("OK"), ctl::DefaultButton, 800, 350, 100, 30, kOkId, 3 });
+        { 0, cls::Static, QStringLiteral("JIS規格は鋼種を選択すると自動的に設定されます。"), ctl::NoWrap, 20,
+            350, 500, 22, 3050, 2 });
+    createControl(
+        this, { 0, cls::Button, QStringLiteral("OK"), ctl::DefaultButton, 800, 350, 100, 30, kOkId, 3 });
     connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int, QWidget*) {
         if (id == kOkId)
             accept();

@@ -26,15 +26,26 @@ namespace varnholt {
 
 namespace {
 
-enum Id { Header = 3000, Bar = 3001, List = 3002, WriteOff = 3003, Or = 3004, Detail = 3005, Deselect = 3006 };
+enum Id {
+    Header = 3000,
+    Bar = 3001,
+    List = 3002,
+    WriteOff = 3003,
+    Or = 3004,
+    Detail = 3005,
+    Deselect = 3006
+};
 
 const ControlSpec kControls[] = {
     { 0, cls::Static, QString(), ctl::NoWrap, 20, 4, 820, 22, Header, 3 },
     { 0, cls::Canvas, QString(), ctl::SunkenEdge, 20, 30, 820, 65, Bar, 0 },
-    { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 240, 110, 600, 130, List, 11 },
-    { 0, cls::Button, QStringLiteral("1本をすべて使用済みにする"), ctl::PushButton, 240, 248, 210, 30, WriteOff, 2 },
+    { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 240, 110, 600, 130, List,
+        11 },
+    { 0, cls::Button, QStringLiteral("1本をすべて使用済みにする"), ctl::PushButton, 240, 248, 210, 30,
+        WriteOff, 2 },
     { 0, cls::Static, QStringLiteral("OR"), ctl::NoWrap | ctl::Centre, 452, 254, 30, 20, Or, 2 },
-    { 0, cls::Button, QStringLiteral("使用鋼材の詳細登録..."), ctl::PushButton, 484, 248, 210, 30, Detail, 2 },
+    { 0, cls::Button, QStringLiteral("使用鋼材の詳細登録..."), ctl::PushButton, 484, 248, 210, 30, Detail,
+        2 },
     { 0, cls::Button, QStringLiteral("選択解除"), ctl::PushButton, 740, 248, 100, 30, Deselect, 2 },
 };
 
@@ -103,10 +114,10 @@ void LinearPage::refresh()
     if (!m_state.current()) {
         setControlText(this, Header, QString());
     } else {
-        setControlTextF(this, Header, u"%s  -  %s   %s   %smm  %skg  (%s)", m_state.currentCell(StockField::KindName),
-            m_state.currentCell(StockField::Size), m_state.currentCell(StockField::Grade),
-            m_state.currentCell(StockField::Length), m_state.currentCell(StockField::Weight),
-            m_state.currentCell(StockField::ManagementNumber));
+        setControlTextF(this, Header, u"%s  -  %s   %s   %smm  %skg  (%s)",
+            m_state.currentCell(StockField::KindName), m_state.currentCell(StockField::Size),
+            m_state.currentCell(StockField::Grade), m_state.currentCell(StockField::Length),
+            m_state.currentCell(StockField::Weight), m_state.currentCell(StockField::ManagementNumber));
         const int kind = findKindByName(m_state.currentCell(StockField::KindName));
         if (const SectionKind* section = sectionKind(kind)) {
             m_drawing = createPicturePanel(this, section->drawingId, kFramePressed);

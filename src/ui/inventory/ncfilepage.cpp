@@ -29,7 +29,8 @@ const ToolTipEntry kTips[] = {
     { Browse, "ファイルオープンのウインドウを開きます。" },
     { Dxf, "図形データをやり取りする一般的なフォーマット。拡張子が DXF" },
     { Gerber,
-        "いわゆるGコードと呼ばれる RS-274X 規格。一般的な呼称はガーバーフォーマット、NCデータとも呼ばれています。" },
+        "いわゆるGコードと呼ばれる RS-274X "
+        "規格。一般的な呼称はガーバーフォーマット、NCデータとも呼ばれています。" },
     { 0, nullptr },
 };
 
@@ -67,7 +68,8 @@ void NcFilePage::browse()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("NCファイル。");
-    request.filter = QStringLiteral("DXFファイル(*.DXF);;NCファイル(*.GBR);;NCファイル(*.NC);;すべてのファイル(*.*)");
+    request.filter
+        = QStringLiteral("DXFファイル(*.DXF);;NCファイル(*.GBR);;NCファイル(*.NC);;すべてのファイル(*.*)");
     request.defaultSuffix = QStringLiteral("DXF");
     request.fileName = controlText(this, Path);
     const QString chosen = chooseOpenFile(window(), request);

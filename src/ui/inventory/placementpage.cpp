@@ -5,6 +5,7 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/tooltips.h"
 
+#include <QButtonGroup>
 #include <QRadioButton>
 
 namespace varnholt {
@@ -35,7 +36,8 @@ const ControlSpec kControls[] = {
     { 0, cls::EditHalfCr, QString(), ctl::Right, 256, 44, 50, 26, Start, 10 },
     { 0, cls::Static, QStringLiteral("終了角"), ctl::NoWrap, 312, 48, 50, 20, 3009, 2 },
     { 0, cls::EditHalf, QString(), ctl::Right, 362, 44, 50, 26, End, 10 },
-    { 0, cls::Static, QStringLiteral("円は半径のみ、扇形は反時計回り"), ctl::NoWrap, 100, 78, 300, 20, 3013, 2 },
+    { 0, cls::Static, QStringLiteral("円は半径のみ、扇形は反時計回り"), ctl::NoWrap, 100, 78, 300, 20, 3013,
+        2 },
 };
 
 const ToolTipEntry kTips[] = {
@@ -62,7 +64,17 @@ PlacementPage::~PlacementPage()
 
 void PlacementPage::chooseShape(bool rectangle)
 {
-    control<QRadioButton>(this, rectangle ? Rectangle : Round)->setChecked(true);
+    // The two buttons stand apart in the table, each in a group of its own, where a checked button
+    // cannot be unchecked: each is set with its group's exclusivity lifted.
+    for (auto [id, checked] : { std::pair { Rectangle, rectangle }, { Round, !rectangle } }) {
+        auto* button = control<QRadioButton>(this, id);
+        QButtonGroup* group = button->group();
+        if (group)
+            group->setExclusive(false);
+        button->setChecked(checked);
+        if (group)
+            group->setExclusive(true);
+    }
     for (int id = 3002; id <= 3006; ++id) {
         if (QWidget* w = findControl(this, id))
             w->setEnabled(rectangle);
@@ -108,7 +120,7 @@ PlacementFields PlacementPage::fields() const
 {
     // Fields are read up to 31 characters.
     auto text = [this](int id) { return controlText(this, id).left(31).toStdU16String(); };
-    return { control<QRadioButton>(this, Rectangle)->isChecked(), text(Vertical), text(Horizontal), text(Radius),
+    return { !control<QRadioButton>(this, Round)->isChecked(), text(Vertical), text(Horizontal), text(Radius),
         text(Start), text(End) };
 }
 

@@ -23,16 +23,20 @@ enum Id { Header = 3000, List = 3001, WriteOff = 3002, Detail = 3003, NcViewer =
 
 const ControlSpec kControls[] = {
     { 0, cls::Static, QString(), ctl::NoWrap, 30, 4, 800, 22, Header, 3 },
-    { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 30, 30, 800, 210, List, 11 },
-    { 0, cls::Button, QStringLiteral("1枚をすべて使用済みにする"), ctl::PushButton, 30, 248, 220, 30, WriteOff, 2 },
-    { 0, cls::Button, QStringLiteral("使用鋼材の詳細登録..."), ctl::PushButton, 260, 248, 220, 30, Detail, 2 },
-    { 0, cls::Button, QStringLiteral("使用状況... (NC Viewer)"), ctl::PushButton | ctl::Disabled, 610, 248, 220, 30,
-        NcViewer, 2 },
+    { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 30, 30, 800, 210, List,
+        11 },
+    { 0, cls::Button, QStringLiteral("1枚をすべて使用済みにする"), ctl::PushButton, 30, 248, 220, 30,
+        WriteOff, 2 },
+    { 0, cls::Button, QStringLiteral("使用鋼材の詳細登録..."), ctl::PushButton, 260, 248, 220, 30, Detail,
+        2 },
+    { 0, cls::Button, QStringLiteral("使用状況... (NC Viewer)"), ctl::PushButton | ctl::Disabled, 610, 248,
+        220, 30, NcViewer, 2 },
 };
 
 const ToolTipEntry kTips[] = {
     { List,
-        "選択されていなければ［使用鋼材の登録...］で新規登録。選択されている場合は上書き。Delete キーで一行削除。" },
+        "選択されていなければ［使用鋼材の登録...］で新規登録。選択されている場合は上書き。Delete "
+        "キーで一行削除。" },
     { Detail, "切り出した製品の登録。" },
     { NcViewer, "使用状況をビジュアルに表示します。" },
     { 0, nullptr },

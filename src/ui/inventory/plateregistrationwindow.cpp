@@ -91,10 +91,12 @@ PlateRegistrationWindow::PlateRegistrationWindow(PlatePage* page, InventoryState
         // An overwrite shows the part on the page of its kind, filled.
         m_state.platePart = m_state.plateList.row(m_selection).cells;
         for (int column : { Job, Mark, Remarks })
-            setControlText(this, column, QString::fromStdU16String(m_state.platePart[static_cast<std::size_t>(column)]));
+            setControlText(
+                this, column, QString::fromStdU16String(m_state.platePart[static_cast<std::size_t>(column)]));
         const std::u16string& kind = m_state.platePart[UsageField::Weight];
         if (isPlacementKind(kind)) {
-            if (const std::optional<PlacementFields> fields = placementFieldsOf(m_state.platePart[UsageField::Length]))
+            if (const std::optional<PlacementFields> fields
+                = placementFieldsOf(m_state.platePart[UsageField::Length]))
                 m_placementPage->showPart(*fields);
             m_tabs->setCurrentIndex(1);
         } else {
@@ -156,8 +158,8 @@ bool PlateRegistrationWindow::registerPart()
         ask(this, *refused);
         return false;
     }
-    const CollectResult collected
-        = placement ? collectPlacement(part, m_placementPage->fields()) : collectNcFile(part, m_ncPage->fields());
+    const CollectResult collected = placement ? collectPlacement(part, m_placementPage->fields())
+                                              : collectNcFile(part, m_ncPage->fields());
     if (collected.result != 1) {
         if (collected.message)
             ask(this, *collected.message);

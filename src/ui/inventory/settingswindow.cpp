@@ -67,7 +67,8 @@ SettingsWindow::SettingsWindow(QWidget* parent, InventoryState& state, std::file
     m_ordererView = control<QTableView>(this, SettingsId::Orderers);
     m_gradeModel = new TextTableModel(m_grades, false, this);
     m_ordererModel = new TextTableModel(m_orderers, false, this);
-    for (auto [view, model] : { std::pair { m_gradeView, m_gradeModel }, { m_ordererView, m_ordererModel } }) {
+    for (auto [view, model] :
+        { std::pair { m_gradeView, m_gradeModel }, { m_ordererView, m_ordererModel } }) {
         view->setModel(model);
         view->horizontalHeader()->setStretchLastSection(true);
         view->viewport()->installEventFilter(this);
@@ -102,8 +103,8 @@ void SettingsWindow::sortGrades()
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (auto [view, editId] :
-            { std::pair { m_gradeView, SettingsId::GradeEdit }, { m_ordererView, SettingsId::OrdererEdit } }) {
+        for (auto [view, editId] : { std::pair { m_gradeView, SettingsId::GradeEdit },
+                 { m_ordererView, SettingsId::OrdererEdit } }) {
             if (watched != view->viewport())
                 continue;
             const int row = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
@@ -184,7 +185,8 @@ void SettingsWindow::save()
     if (!lengthText.isEmpty()) {
         const std::optional<double> length = readUsedUpLength(lengthText.toStdU16String());
         if (!length) {
-            ask(this, QStringLiteral("使用済みにする長さ　!!"), QStringLiteral("ERROR"), MessageIcon::Information);
+            ask(this, QStringLiteral("使用済みにする長さ　!!"), QStringLiteral("ERROR"),
+                MessageIcon::Information);
             return;
         }
         m_state.usedUpLength = *length;

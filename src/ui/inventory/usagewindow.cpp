@@ -50,12 +50,13 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(1010, 440);
-    createControl(this, { 0, cls::Static, QStringLiteral("鋼材使用状況"), ctl::NoWrap, 60, 16, 300, 24, 3000, 3 });
+    createControl(
+        this, { 0, cls::Static, QStringLiteral("鋼材使用状況"), ctl::NoWrap, 60, 16, 300, 24, 3000, 3 });
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     frame->setGeometry(kTabArea.adjusted(0, 26, 0, 0));
-    m_tabs = qobject_cast<QTabBar*>(
-        createControl(this, { 0, cls::TabControl, QString(), 0, kTabArea.x(), kTabArea.y(), kTabArea.width(), 28, 3004, 2 }));
+    m_tabs = qobject_cast<QTabBar*>(createControl(this,
+        { 0, cls::TabControl, QString(), 0, kTabArea.x(), kTabArea.y(), kTabArea.width(), 28, 3004, 2 }));
     m_tabs->addTab(QStringLiteral("%1  ").arg(QStringLiteral("リニアー管理材")));
     m_tabs->addTab(QStringLiteral("%1  ").arg(QStringLiteral("プレーン管理材")));
 
@@ -109,7 +110,8 @@ void UsageWindow::tabChosen(int index)
     ++m_quiet;
     m_tabs->setCurrentIndex(m_state.usagePage);
     --m_quiet;
-    ask(this, QStringLiteral("在庫リストの選択でしか変更できません。"), QStringLiteral("Info"), MessageIcon::Information);
+    ask(this, QStringLiteral("在庫リストの選択でしか変更できません。"), QStringLiteral("Info"),
+        MessageIcon::Information);
 }
 
 void UsageWindow::reject()

@@ -105,7 +105,8 @@ UsedPartWindow::UsedPartWindow(LinearPage* page, InventoryState& state)
     } else {
         m_state.linearPart = m_state.linearList.row(m_selection).cells;
         for (int column : { Job, Mark, Length, Remarks })
-            setControlText(this, column, QString::fromStdU16String(m_state.linearPart[static_cast<std::size_t>(column)]));
+            setControlText(this, column,
+                QString::fromStdU16String(m_state.linearPart[static_cast<std::size_t>(column)]));
     }
     showFigures();
     attachToolTips(this, kTips);
@@ -136,8 +137,8 @@ void UsedPartWindow::keyPressEvent(QKeyEvent* event)
 void UsedPartWindow::showFigures()
 {
     setControlTextF(this, Group, u"残り %.0lfmm", m_state.remainingLength);
-    setControlTextF(this, Loss, u"切断ロス。先頭切り代 %.1lfmm 切り代 %.1lfmm 後尾切り代 %.1lfmm", m_state.headTrim,
-        m_state.kerf, m_state.tailTrim);
+    setControlTextF(this, Loss, u"切断ロス。先頭切り代 %.1lfmm 切り代 %.1lfmm 後尾切り代 %.1lfmm",
+        m_state.headTrim, m_state.kerf, m_state.tailTrim);
 }
 
 void UsedPartWindow::focusField(int id)
@@ -182,10 +183,11 @@ void UsedPartWindow::onCommand(int id, int code, QWidget*)
 
 bool UsedPartWindow::registerPart()
 {
-    const LinearPartFields fields { controlText(this, Job).toStdU16String(), controlText(this, Mark).toStdU16String(),
-        controlText(this, Length).toStdU16String(), controlText(this, Remarks).toStdU16String() };
-    for (auto [column, text] : { std::pair { Job, &fields.job }, { Mark, &fields.mark }, { Length, &fields.length },
-             { Remarks, &fields.remarks } })
+    const LinearPartFields fields { controlText(this, Job).toStdU16String(),
+        controlText(this, Mark).toStdU16String(), controlText(this, Length).toStdU16String(),
+        controlText(this, Remarks).toStdU16String() };
+    for (auto [column, text] : { std::pair { Job, &fields.job }, { Mark, &fields.mark },
+             { Length, &fields.length }, { Remarks, &fields.remarks } })
         m_state.linearPart[static_cast<std::size_t>(column)] = *text;
     if (const std::optional<Message> refused = checkLinearPartFields(fields)) {
         ask(this, *refused);
@@ -230,8 +232,9 @@ KerfWindow::KerfWindow(QWidget* parent, InventoryState& state)
     connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int, QWidget*) {
         if (id != KerfOk)
             return;
-        const std::optional<Message> refused = applyTrims(m_state, controlText(this, HeadTrim).toStdU16String(),
-            controlText(this, Kerf).toStdU16String(), controlText(this, TailTrim).toStdU16String());
+        const std::optional<Message> refused
+            = applyTrims(m_state, controlText(this, HeadTrim).toStdU16String(),
+                controlText(this, Kerf).toStdU16String(), controlText(this, TailTrim).toStdU16String());
         if (refused)
             ask(this, *refused);
         else
