@@ -9,6 +9,7 @@
 // Cover and No.1 to No.4
 
 // No.5, No.6 and No.11
+#include "ui/report/keyplanpage.h"
 
 // No.7 to No.10
 
@@ -20,6 +21,8 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         // Cover and No.1 to No.4
 
         // No.5, No.6 and No.11
+    case PageKeyPlan:
+        return new KeyPlanPage(report, host);
 
         // No.7 to No.10
 
