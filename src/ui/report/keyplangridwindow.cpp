@@ -80,8 +80,8 @@ const SpinRow kSpins[] = {
 };
 
 /// The radios in the order of the shape codes 0..4.
-constexpr int kShapeRadios[] = { Id::ShapeNoneRadio, Id::ShapeSquareRadio, Id::ShapeCircleRadio, Id::ShapeHRadio,
-    Id::ShapeIRadio };
+constexpr int kShapeRadios[]
+    = { Id::ShapeNoneRadio, Id::ShapeSquareRadio, Id::ShapeCircleRadio, Id::ShapeHRadio, Id::ShapeIRadio };
 
 constexpr int kPortraitOriginX = 100;
 constexpr int kLandscapeOriginX = 467;

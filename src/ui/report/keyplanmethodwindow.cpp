@@ -30,7 +30,8 @@ const ControlSpec kControls[] = {
         FromGrid, 2 },
     { 0, cls::Button, QStringLiteral("外部で作成したキープランの画像ファイルを貼り付け。"), AutoRadio, 40, 90,
         400, 22, FromPictures, 2 },
-    { 0, cls::Button, QStringLiteral("画像ファイルについて"), PushButton, 465, 90, 115, 28, AboutPictures, 2 },
+    { 0, cls::Button, QStringLiteral("画像ファイルについて"), PushButton, 465, 90, 115, 28, AboutPictures,
+        2 },
     { 0, cls::Button, QStringLiteral("OK"), DefaultButton, 465, 138, 115, 30, Ok, 2 },
 };
 
@@ -59,9 +60,11 @@ void KeyPlanMethodWindow::onCommand(int id, int code)
         return;
     if (id == AboutPictures) {
         ask(this,
-            QStringLiteral("画像ファイルはウインドウズ標準のビットマップ様式でなければなりません。\r\nサイズは 650 x "
-                           "450 以内。\r\n最大 4枚貼り付けできます。\r\n注 !!\r\n画像ファイルはファイルのパス名のみ取り込まれ"
-                           "ます。\r\n画像ファイルそのものは取り込みしません。\r\n画像ファイルの管理に注意。"),
+            QStringLiteral(
+                "画像ファイルはウインドウズ標準のビットマップ様式でなければなりません。\r\nサイズは 650 x "
+                "450 以内。\r\n最大 4枚貼り付けできます。\r\n注 "
+                "!!\r\n画像ファイルはファイルのパス名のみ取り込まれ"
+                "ます。\r\n画像ファイルそのものは取り込みしません。\r\n画像ファイルの管理に注意。"),
             QStringLiteral("Information"), MessageIcon::Information, MessageButtons::Ok);
     } else if (id == Ok) {
         m_pictureMode = control<QRadioButton>(this, FromGrid)->isChecked() ? 0 : 1;

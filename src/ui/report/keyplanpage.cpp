@@ -174,8 +174,8 @@ void KeyPlanPage::paintPage(PageCanvas& canvas)
 {
     paintKeyPlanPage(plan(), canvas);
     if (m_blankBox)
-        canvas.drawRectUnits(
-            m_blankBox->left, m_blankBox->top, m_blankBox->right, m_blankBox->bottom, 0, Qt::white, Qt::white);
+        canvas.drawRectUnits(m_blankBox->left, m_blankBox->top, m_blankBox->right, m_blankBox->bottom, 0,
+            Qt::white, Qt::white);
 }
 
 void KeyPlanPage::mouseMoveEvent(QMouseEvent* event)

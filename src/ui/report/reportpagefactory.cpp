@@ -9,7 +9,9 @@
 // Cover and No.1 to No.4
 
 // No.5, No.6 and No.11
+#include "ui/report/engineerspage.h"
 #include "ui/report/keyplanpage.h"
+#include "ui/report/symbolspage.h"
 
 // No.7 to No.10
 
@@ -23,6 +25,10 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         // No.5, No.6 and No.11
     case PageKeyPlan:
         return new KeyPlanPage(report, host);
+    case PageLocationSymbols:
+        return new LocationSymbolsPage(report, host);
+    case PageEngineers:
+        return new EngineersPage(report, host);
 
         // No.7 to No.10
 

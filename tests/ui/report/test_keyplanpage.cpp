@@ -220,7 +220,8 @@ TEST_F(KeyPlanPageTest, MethodWindowLeadsToTheGridWindow)
     });
     page.pageAction();
     ASSERT_EQ(seam.messages.size(), 1);
-    EXPECT_TRUE(seam.messages[0].text.startsWith("画像ファイルはウインドウズ標準のビットマップ様式でなければなりません。\r\nサイズは 650 x 450 以内。"));
+    EXPECT_TRUE(seam.messages[0].text.startsWith("画像ファイルはウインドウズ標準のビットマップ様式でなければ"
+                                                 "なりません。\r\nサイズは 650 x 450 以内。"));
     EXPECT_EQ(seam.messages[0].caption, "Information");
 }
 
@@ -246,7 +247,8 @@ TEST_F(KeyPlanPageTest, NewPictureIsDraggedAndDroppedInsideOrOutside)
     page.show();
     pastePicture(page, seam, file);
     ASSERT_EQ(seam.fileRequests.size(), 1);
-    EXPECT_EQ(seam.fileRequests[0].request.title, "外部で作成したキープランの画像ファイルを選択してください。");
+    EXPECT_EQ(
+        seam.fileRequests[0].request.title, "外部で作成したキープランの画像ファイルを選択してください。");
     EXPECT_EQ(report.keyPlan.pictureMode, 1);
     ASSERT_TRUE(page.dragging());
     EXPECT_EQ(page.drag().target().size, QSize(65, 45));
