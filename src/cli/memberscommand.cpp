@@ -4,12 +4,12 @@
 #include "cli/pdfapplication.h"
 #include "cli/pdfoutput.h"
 #include "core/allocation/memberlistfile.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/text/utf.h"
 #include "ui/allocation/allocationprinting.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace varnholt::cli {
 
@@ -48,13 +48,19 @@ int runMembers(const Arguments& arguments, std::ostream& out, std::ostream& err)
         return 1;
     }
 
-    std::ifstream in(std::filesystem::u8path(args[0]), std::ios::binary);
-    if (!in) {
-        err << "varnholt-cli members: cannot read " << args[0] << '\n';
+    FileReadResult file = readOutsideFile(std::filesystem::path(args[0]));
+    if (!file) {
+        err << "varnholt-cli members: cannot read " << args[0] << ": " << file.reason << '\n';
         return 1;
     }
     TextTable table(3);
-    readListRecords(in, table, 3);
+    const ListBytesRead read = readListBytes(*file.bytes, table, 3);
+    file.bytes.reset();
+    if (read.damaged) {
+        err << "varnholt-cli members: cannot read " << args[0] << ": damaged file: the record at byte "
+            << read.damagedAt << " runs past the end of the file\n";
+        return 1;
+    }
     MemberListSource list;
     for (const TextRow& row : table.rows()) {
         if (row.cells[0] == kStockRowMarker) {
@@ -69,12 +75,13 @@ int runMembers(const Arguments& arguments, std::ostream& out, std::ostream& err)
 
     PdfApplication application;
     const std::size_t rows = list.rows.size();
-    const int pages = writeMemberListPdf(QString::fromStdString(*pdf), std::move(list),
+    const PdfFileResult written = writeMemberListPdf(std::filesystem::path(*pdf), std::move(list),
         project ? fromUtf8(*project) : std::u16string(), currentPrintTime());
-    if (pages <= 0) {
-        err << "varnholt-cli members: cannot write " << *pdf << '\n';
+    if (!written.ok()) {
+        err << "varnholt-cli members: cannot write " << *pdf << ": " << written.reason.toStdString() << '\n';
         return 1;
     }
+    const int pages = written.pages;
     out << rows << " rows, " << pages << (pages == 1 ? " page" : " pages") << " written to " << *pdf << '\n';
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "ui/allocation/allocationprinting.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace varnholt::cli {
 
@@ -37,8 +38,10 @@ int writePlanPdf(const AllocationJob& job, const std::string& path, std::ostream
     }
     PdfApplication application;
     const CuttingSheetHeading heading { job.projectName, job.shapeKind, job.material, currentPrintTime() };
-    if (writeCuttingSheetPdf(QString::fromStdString(path), planBars(job), heading) <= 0) {
-        err << "varnholt-cli: cannot write " << path << '\n';
+    // The name's bytes are the file's name, whatever their encoding.
+    const PdfFileResult result = writeCuttingSheetPdf(std::filesystem::path(path), planBars(job), heading);
+    if (!result.ok()) {
+        err << "varnholt-cli: cannot write " << path << ": " << result.reason.toStdString() << '\n';
         return 1;
     }
     return 0;

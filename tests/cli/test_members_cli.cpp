@@ -113,3 +113,73 @@ TEST_F(MembersCli, AllocateWritesTheCuttingInstructionsOfTheChosenPlan)
     ASSERT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " allocate --help", &usage), 0) << usage;
     EXPECT_NE(usage.find("--pdf FILE"), std::string::npos) << usage;
 }
+
+namespace {
+
+std::string fileBytes(const fs::path& path)
+{
+    if (!fs::is_regular_file(path))
+        return "(no regular file)";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// A PDF that cannot be written fails the command with the file and the reason, and leaves what
+// was there before byte for byte.
+TEST_F(MembersCli, PdfWriteFailuresExitOneAndKeepTheOldFile)
+{
+    const fs::path len = writeLen(3);
+    const fs::path csv = folder / "members.csv";
+    std::ofstream(csv) << "A1,2500,4\n";
+    const fs::path locked = folder / "locked.pdf";
+    std::ofstream(locked) << "old pdf";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(folder / "folder.pdf");
+    struct Case {
+        fs::path target;
+        std::string reason;
+    };
+    const Case cases[] = {
+        { locked, "Permission denied" },
+        { folder / "folder.pdf", "not a regular file" },
+        { "/dev/full", "not a regular file" },
+        { folder / "missing" / "x.pdf", "No such file or directory" },
+    };
+    for (const Case& c : cases) {
+        const std::string before = fileBytes(c.target);
+        const std::string commands[] = {
+            std::string(VARNHOLT_CLI_PATH) + " members '" + len.string() + "' --pdf '" + c.target.string()
+                + "'",
+            std::string(VARNHOLT_CLI_PATH) + " allocate '" + csv.string() + "' --stock 6 --pdf '"
+                + c.target.string() + "'",
+        };
+        for (const std::string& command : commands) {
+            std::string output;
+            EXPECT_EQ(run(command, &output), 1) << command;
+            EXPECT_NE(output.find("cannot write " + c.target.string() + ": " + c.reason), std::string::npos)
+                << output;
+            EXPECT_EQ(output.find(" written to "), std::string::npos) << output;
+            EXPECT_EQ(fileBytes(c.target), before) << c.target;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "folder.pdf"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+}
+
+// The name of the PDF is the bytes given, even when they are no UTF-8.
+TEST_F(MembersCli, PdfNamesKeepTheirBytes)
+{
+    const fs::path len = writeLen(1);
+    const std::string name = "p\xff\xfe.pdf";
+    std::string output;
+    ASSERT_EQ(run(std::string(VARNHOLT_CLI_PATH) + " members '" + len.string() + "' --pdf '"
+                      + (folder / name).string() + "'",
+                  &output),
+        0)
+        << output;
+    EXPECT_TRUE(fs::is_regular_file(folder / name));
+    EXPECT_FALSE(fs::exists(folder / "p\xef\xbf\xbd\xef\xbf\xbd.pdf"));
+}

@@ -5,12 +5,14 @@
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pagecanvas.h"
 #include "ui/toolkit/paintercanvas.h"
+#include "ui/toolkit/pdffile.h"
 #include "ui/toolkit/printtarget.h"
 
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <optional>
 
 namespace varnholt {
 
@@ -23,40 +25,34 @@ QString toQ(const std::u16string& text)
 
 // A whole-page job on a PDF file, with the printable area measured as for the PDF printer.
 template <class Layout>
-int writePdf(const QString& path, QPageLayout::Orientation orientation, Layout&& layoutFor)
+PdfFileResult writePdf(
+    const std::filesystem::path& path, QPageLayout::Orientation orientation, Layout&& layoutFor)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(kPdfPrinterDpi);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation);
-    printer.setFullPage(true);
-    printer.setDocName(kAllocationDocumentName);
     const double marginMm = kPdfPrinterMarginDots * 25.4 / kPdfPrinterDpi;
     const bool landscape = orientation == QPageLayout::Landscape;
     const double widthMm = (landscape ? 297 : 210) - 2 * marginMm;
     const double heightMm = (landscape ? 210 : 297) - 2 * marginMm;
     if (!printableAreaUsable(widthMm, heightMm))
-        return 0;
+        return { 0, QString::fromStdU16String(printableAreaTooSmallText(widthMm, heightMm)) };
 
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return 0;
-    painter.translate(kPdfPrinterMarginDots, kPdfPrinterMarginDots);
-    PainterCanvas canvas(painter, kPdfPrinterDpi);
-    auto paint = layoutFor(canvas, widthMm, heightMm, marginMm);
-    int pages = 0;
-    for (int page = 1;; ++page) {
+    PdfFileSettings settings;
+    settings.layout = QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF());
+    settings.layout.setMode(QPageLayout::FullPageMode);
+    settings.dpi = kPdfPrinterDpi;
+    settings.documentName = kAllocationDocumentName;
+    std::optional<PainterCanvas> canvas;
+    std::function<PageLayout(int)> paint;
+    return writePdfFile(path, settings, [&](QPainter& painter, int page) {
+        if (!canvas) {
+            // The shift to the margins holds for every page: new pages keep the painter's state.
+            painter.translate(kPdfPrinterMarginDots, kPdfPrinterMarginDots);
+            canvas.emplace(painter, kPdfPrinterDpi);
+            paint = layoutFor(*canvas, widthMm, heightMm, marginMm);
+        }
         const PageLayout laidOut = paint(page);
-        drawPageLayout(canvas, laidOut);
-        ++pages;
-        if (!laidOut.morePages)
-            break;
-        printer.newPage();
-    }
-    painter.end();
-    return pages;
+        drawPageLayout(*canvas, laidOut);
+        return laidOut.morePages;
+    });
 }
 
 } // namespace
@@ -117,7 +113,7 @@ int printCuttingSheet(QWidget* owner, const PlanBars& plan, const CuttingSheetHe
     if (!choosePrinter(owner, target) || !confirmPrintableArea(owner, target))
         return 0;
     std::optional<CuttingSheetLayout> layout;
-    return runPrintJob(target, kAllocationDocumentName, [&](PrintTarget& t, int page) {
+    const int pages = runPrintJob(target, kAllocationDocumentName, [&](PrintTarget& t, int page) {
         if (!layout)
             layout.emplace(plan, heading, PrintableArea { t.printableWidth, t.printableHeight, t.offsetX },
                 measureOn(*t.dc));
@@ -125,6 +121,8 @@ int printCuttingSheet(QWidget* owner, const PlanBars& plan, const CuttingSheetHe
         drawPageLayout(*t.dc, laidOut);
         return laidOut.morePages ? 1 : 0;
     });
+    reportPrintFailure(owner, target);
+    return pages;
 }
 
 int printMemberList(QWidget* owner, MemberListSource first, MemberListPager::LoadNextList loadNext,
@@ -136,14 +134,17 @@ int printMemberList(QWidget* owner, MemberListSource first, MemberListPager::Loa
         return 0;
     MemberListPager pager(std::move(first), std::move(loadNext), projectName, currentPrintTime(),
         target.printableWidth, target.printableHeight);
-    return runPrintJob(target, kAllocationDocumentName, [&](PrintTarget& t, int page) {
+    const int pages = runPrintJob(target, kAllocationDocumentName, [&](PrintTarget& t, int page) {
         const PageLayout laidOut = pager.page(page);
         drawPageLayout(*t.dc, laidOut);
         return laidOut.morePages ? 1 : 0;
     });
+    reportPrintFailure(owner, target);
+    return pages;
 }
 
-int writeCuttingSheetPdf(const QString& path, const PlanBars& plan, const CuttingSheetHeading& heading)
+PdfFileResult writeCuttingSheetPdf(
+    const std::filesystem::path& path, const PlanBars& plan, const CuttingSheetHeading& heading)
 {
     return writePdf(
         path, QPageLayout::Landscape, [&](PageCanvas& canvas, double width, double height, double margin) {
@@ -153,8 +154,8 @@ int writeCuttingSheetPdf(const QString& path, const PlanBars& plan, const Cuttin
         });
 }
 
-int writeMemberListPdf(
-    const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time)
+PdfFileResult writeMemberListPdf(const std::filesystem::path& path, MemberListSource list,
+    const std::u16string& projectName, PrintTime time)
 {
     return writePdf(path, QPageLayout::Portrait, [&](PageCanvas&, double width, double height, double) {
         auto pager

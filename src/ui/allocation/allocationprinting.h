@@ -5,6 +5,7 @@
 
 #include "core/allocation/printout/cuttingsheetlayout.h"
 #include "core/allocation/printout/memberlistpager.h"
+#include "ui/toolkit/pdffile.h"
 
 #include <QString>
 
@@ -38,11 +39,12 @@ int printMemberList(QWidget* owner, MemberListSource first, MemberListPager::Loa
     const std::u16string& projectName);
 
 /// Writes the cutting instructions to a PDF file on A4 landscape at 600 dpi with the margins of the
-/// PDF printer. Returns the pages written, or 0 when the file cannot be written.
-int writeCuttingSheetPdf(const QString& path, const PlanBars& plan, const CuttingSheetHeading& heading);
+/// PDF printer, replacing the file atomically. Returns the pages written or why the file was not.
+PdfFileResult writeCuttingSheetPdf(
+    const std::filesystem::path& path, const PlanBars& plan, const CuttingSheetHeading& heading);
 
-/// Writes a member list to a PDF file on A4 portrait. Returns the pages written, or 0.
-int writeMemberListPdf(
-    const QString& path, MemberListSource list, const std::u16string& projectName, PrintTime time);
+/// Writes a member list to a PDF file on A4 portrait, as writeCuttingSheetPdf does.
+PdfFileResult writeMemberListPdf(const std::filesystem::path& path, MemberListSource list,
+    const std::u16string& projectName, PrintTime time);
 
 } // namespace varnholt

@@ -17,9 +17,9 @@ namespace {
 
 const ReportPrintTable kPrinters = { {
     // 0 表紙
-    { nullptr, nullptr },
+    { paintCoverSheet, nullptr },
     // 1 仕様
-    { nullptr, nullptr },
+    { paintSpecificationSheet, nullptr },
     // 2 欠陥の評価
     { nullptr, nullptr },
     // 3 不合格判定表
@@ -30,14 +30,14 @@ const ReportPrintTable kPrinters = { {
     { paintKeyPlanSheet, nullptr },
     // 6 検査箇所記号
     { paintLocationSymbolsSheet, nullptr },
-    // 7 検査結果: { paintSummarySheet, summarySheetCount }
-    { nullptr, nullptr },
-    // 8 結果一覧表: { paintResultsListSheet, resultsListSheetCount }
-    { nullptr, nullptr },
-    // 9 探傷記録: { paintFlawRecordSheet, flawRecordSheetCount }
-    { nullptr, nullptr },
-    // 10 欠陥図: { paintDefectDiagramSheet, defectDiagramSheetCount }
-    { nullptr, nullptr },
+    // 7 検査結果
+    { paintSummarySheet, summarySheetCount },
+    // 8 結果一覧表
+    { paintResultsListSheet, resultsListSheetCount },
+    // 9 探傷記録
+    { paintFlawRecordSheet, flawRecordSheetCount },
+    // 10 欠陥図
+    { paintDefectDiagramSheet, defectDiagramSheetCount },
     // 11 技術者
     { paintEngineersSheet, nullptr },
     // end of the table

@@ -111,6 +111,21 @@ void PageCanvas::drawLineUnits(int x1, int y1, int x2, int y2, int penCode)
     perform(call);
 }
 
+void PageCanvas::drawDottedLineUnits(int x1, int y1, int x2, int y2, int penDots)
+{
+    CanvasCall call;
+    call.op = CanvasOp::Line;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
+    call.dotted = true;
+    call.p1 = m_screen ? QPoint(x1, y1) : QPoint(unitsToDots(x1), unitsToDots(y1));
+    call.p2 = m_screen ? QPoint(x2, y2) : QPoint(unitsToDots(x2), unitsToDots(y2));
+    call.penDots = std::max(1, penWidth(penDots));
+    perform(call);
+}
+
 void PageCanvas::drawPicture(CanvasCall call, QSize size)
 {
     const int x = static_cast<int>(call.x1);

@@ -38,6 +38,7 @@ struct CanvasCall {
     QPoint p2; ///< dots: text, rectangle or picture bottom-right (exclusive); line end
     int heightDots = 0; ///< Text: cell height
     int penDots = 0; ///< pen width; 0 for no outline
+    bool dotted = false; ///< Line: a dotted pen
     QColor colour = Qt::black; ///< pen or text colour
     QColor fill = Qt::transparent; ///< Rect, Ellipse
     QFont font; ///< Text: the font used
@@ -72,6 +73,9 @@ public:
     void drawBitmapUnits(int bitmapId, int x, int y);
     /// The same for a picture file; a file that cannot be read draws nothing.
     void drawBitmapFileUnits(const QString& path, int x, int y);
+
+    /// A dotted black line between points in page units: one pixel on screen, `penDots` on paper.
+    void drawDottedLineUnits(int x1, int y1, int x2, int y2, int penDots = 2);
 
     /// A line between points in mm with a pen `penDots` wide (on paper; one pixel on screen).
     void drawLineMm(

@@ -40,7 +40,8 @@ void PainterCanvas::perform(const CanvasCall& call)
     auto pen = [&] {
         if (call.penDots <= 0)
             return QPen(Qt::NoPen);
-        QPen pen(call.colour, call.penDots, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(
+            call.colour, call.penDots, call.dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         return pen;
     };
     switch (call.op) {

@@ -1,5 +1,6 @@
 // Print target, measuring and the print-job loop.
 #include "ui/toolkit/paintercanvas.h"
+#include "ui/toolkit/pdffile.h"
 #include "ui/toolkit/printtarget.h"
 #include "ui/toolkit/seams.h"
 
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <optional>
 
 namespace varnholt {
 
@@ -98,22 +100,58 @@ int measurePrinter(QWidget* window, PrintTarget& target)
     return 1;
 }
 
+namespace {
+
+void startPainting(QPainter& painter, PrintTarget& target, std::optional<PainterCanvas>& canvas, int dpi)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    canvas.emplace(painter, dpi);
+    target.dc = &*canvas;
+}
+
+// The PDF printer's job: through the PDF-file job, so the file is replaced whole or not at all.
+int runPdfJob(PrintTarget& target, const QString& documentName, const PaintPage& paintPage)
+{
+    QPrinter& printer = *target.settings;
+    PdfFileSettings settings;
+    settings.layout = printer.pageLayout();
+    settings.dpi = printer.resolution();
+    settings.documentName = documentName;
+    std::optional<PainterCanvas> canvas;
+    const PdfFileResult result
+        = writePdfFile(localPath(printer.outputFileName()), settings, [&](QPainter& painter, int page) {
+              if (!canvas)
+                  startPainting(painter, target, canvas, settings.dpi);
+              return paintPage(target, page) != 0;
+          });
+    target.dc = nullptr;
+    if (!result.ok())
+        target.failure
+            = QStringLiteral("%1 に書き込めません。\r\n%2").arg(printer.outputFileName(), result.reason);
+    return result.pages;
+}
+
+} // namespace
+
 int runPrintJob(PrintTarget& target, const QString& documentName, const PaintPage& paintPage)
 {
+    target.failure.clear();
     if (!target.settings || !paintPage)
         return 0;
     QPrinter& printer = *target.settings;
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
-        return 0;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (printer.outputFileName().isEmpty())
+            return 0;
+        return runPdfJob(target, documentName, paintPage);
+    }
     printer.setDocName(documentName);
     printer.setCreator(QStringLiteral("Varnholt"));
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    PainterCanvas canvas(painter, printer.resolution());
-    target.dc = &canvas;
+    std::optional<PainterCanvas> canvas;
+    startPainting(painter, target, canvas, printer.resolution());
     int pages = 0;
     for (int page = 1;; ++page) {
         const int more = paintPage(target, page);
@@ -124,6 +162,14 @@ int runPrintJob(PrintTarget& target, const QString& documentName, const PaintPag
     target.dc = nullptr;
     painter.end();
     return pages;
+}
+
+bool reportPrintFailure(QWidget* owner, const PrintTarget& target)
+{
+    if (target.failure.isEmpty())
+        return false;
+    ask(owner, target.failure, QStringLiteral("ERROR"), MessageIcon::Error, MessageButtons::Ok);
+    return true;
 }
 
 } // namespace varnholt

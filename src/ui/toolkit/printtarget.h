@@ -53,6 +53,9 @@ struct PrintTarget {
     int paperWidthTenths = 0; ///< paper width in tenths of a mm (portrait)
     int paperLengthTenths = 0; ///< paper length in tenths of a mm (portrait)
     bool landscape = false; ///< the orientation chosen in the settings
+
+    /// Why the last job wrote nothing ("<file> に書き込めません。\r\n<reason>"), empty when it did.
+    QString failure;
 };
 
 /// The page painter: draws page `pageNumber` (from 1) on target.dc; 1 when another page follows.
@@ -74,8 +77,12 @@ int measurePrinter(QWidget* window, PrintTarget& target);
 void measureSettings(PrintTarget& target);
 
 /// Runs the job: pages from 1 while paintPage answers 1. Nothing happens when the printer cannot
-/// be opened. Returns the number of pages printed.
+/// be opened. Returns the number of pages printed. The PDF printer's file is replaced whole or not
+/// at all; when it cannot be written the job returns 0 and target.failure says why.
 int runPrintJob(PrintTarget& target, const QString& documentName, const PaintPage& paintPage);
+
+/// Shows target.failure (caption "ERROR") when the last job failed; true when it did.
+bool reportPrintFailure(QWidget* owner, const PrintTarget& target);
 
 /// New settings for a printer name (the PDF printer: A4, 600 dpi, output file unset).
 std::unique_ptr<QPrinter> makePrinterSettings(const QString& printerName);

@@ -1,5 +1,6 @@
 // Printing: the drawing figures at printer resolution, the PDF printer's measurements, the print
 // window and its settings step, and real PDF files read back.
+#include "core/records/atomicfile.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/pdfsettingsdialog.h"
@@ -18,8 +19,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -431,3 +434,43 @@ TEST(PrintJob, TestPageThroughThePrintWindowAndThePdfSettings)
 }
 
 } // namespace
+
+TEST(PrintJob, PdfPrinterPaintsFromTheMarginAndKeepsTheOldFileOnAWriteError)
+{
+    ScriptedSeam seam;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kept.pdf"));
+    seam.answerPrinter({ true, kPdfPrinterName, file });
+    PrintTarget target;
+    target.orientation = 1;
+    ASSERT_EQ(choosePrinter(nullptr, target), 1);
+    const PaintPage paint = [](PrintTarget& t, int) {
+        t.dc->drawTextMm(kFacePGothic, 400, 0, QStringLiteral("Corner"), 3, 0, 0);
+        return 0;
+    };
+    ASSERT_EQ(runPrintJob(target, QStringLiteral("部材リスト"), paint), 1);
+    EXPECT_TRUE(target.failure.isEmpty());
+    // The page starts at the PDF printer's margin: 100 dots at 600 dpi are 12 points.
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), file, QStringLiteral("-") });
+    const QRegularExpressionMatch corner
+        = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Corner"))
+              .match(boxes);
+    ASSERT_TRUE(corner.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(corner.captured(1).toDouble(), 12.0, 1.0);
+    EXPECT_NEAR(corner.captured(2).toDouble(), 12.0, 3.0);
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+    for (const SaveStep step : { SaveStep::Write, SaveStep::Flush, SaveStep::Rename }) {
+        ScopedSaveFailure full(step, ENOSPC);
+        EXPECT_EQ(runPrintJob(target, QStringLiteral("部材リスト"), paint), 0);
+        EXPECT_EQ(target.failure, file + QStringLiteral(" に書き込めません。\r\nNo space left on device"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), before);
+        written.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}

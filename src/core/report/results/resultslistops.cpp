@@ -93,6 +93,54 @@ void releaseDataNumber(ResultsData& data, int dataNo)
 {
     unsplitResultsRows(data, dataNo);
     removeFlawRecords(data, dataNo, 0);
+    repaginateFlawRecords(data);
+}
+
+/// Whether a data-number cell other than (page, side, row) stands for dataNo; skipPage -1 skips
+/// nothing, skipRow -1 skips the whole page.
+bool standsElsewhere(const ResultsData& data, int dataNo, int skipPage, int skipSide, int skipRow)
+{
+    for (int p = 0; p < static_cast<int>(data.resultsPages.size()); ++p) {
+        for (int f = 0; f < kResultsSides; ++f) {
+            for (int r = 0; r < kResultsRows; ++r) {
+                if (p == skipPage && (skipRow < 0 || (f == skipSide && r == skipRow)))
+                    continue;
+                if (dataNumberOfCell(
+                        data.resultsPages[static_cast<std::size_t>(p)].frames[f][r][kDataNoColumn])
+                    == dataNo)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The question before numbers leave No.8 together with their flaw records, or nothing when none
+/// of them has entries yet.
+std::optional<ResultsMessage> leavingQuestion(const ResultsData& data, const std::vector<int>& numbers)
+{
+    std::u16string joined;
+    bool content = false;
+    for (int n : numbers) {
+        if (!joined.empty())
+            joined += u',';
+        joined += formatString(u"%d", n);
+        content = content || hasRecordContent(data, n);
+    }
+    if (!content)
+        return std::nullopt;
+    return ResultsMessage {
+        formatString(u"次ページの［ 探傷記録 ］の %s のデータもクリアーされますがよろしいですか。", joined),
+        u"Warning", MessageIcon::Question, MessageButtons::YesNo
+    };
+}
+
+void removeLeavingNumbers(ResultsData& data, const std::vector<int>& numbers)
+{
+    for (int n : numbers)
+        removeFlawRecords(data, n, 0);
+    if (!numbers.empty())
+        repaginateFlawRecords(data);
 }
 
 /// Texts 1..4 of the records of every data number of the frame follow the frame's locations.
@@ -170,6 +218,7 @@ EditResult storeDataNumber(
     if (first == last) {
         first = insertFlawRecord(data, dataNo);
         last = first + 1;
+        repaginateFlawRecords(data);
     } else {
         // Rows left on No.9 by a deleted page or a dropped row come back to the number.
         resetJudgement(data, dataNo);
@@ -253,17 +302,29 @@ EditResult deleteResultsRow(ResultsData& data, int page, int side, int row, bool
     return {};
 }
 
-EditResult insertResultsRow(ResultsData& data, int page, int side, int row, bool confirmed)
+EditResult insertResultsRow(
+    ResultsData& data, int page, int side, int row, bool confirmed, bool recordsConfirmed)
 {
     if (!validPosition(data, page, side, row))
         return { EditStatus::Refused, {} };
     ResultsFrame& frame = frameOf(data, page, side);
-    if (!confirmed && !rowEmpty(frame[kResultsRows - 1]))
+    const ResultsRow& lastRow = frame[kResultsRows - 1];
+    if (!confirmed && !rowEmpty(lastRow))
         return confirm({ u"最下段のデータは削除されます。\r\nよろしいですか。", u"Warning",
             MessageIcon::Question, MessageButtons::OkCancel });
+    // The number of a dropped row leaves No.8 with its flaw records, unless a split row of it stays.
+    std::vector<int> leaving;
+    const int dropped = dataNumberOfCell(lastRow[kDataNoColumn]);
+    if (dropped >= 1 && !standsElsewhere(data, dropped, page, side, kResultsRows - 1))
+        leaving.push_back(dropped);
+    if (!recordsConfirmed) {
+        if (auto question = leavingQuestion(data, leaving))
+            return confirm(*question);
+    }
     for (int r = kResultsRows - 1; r > row; --r)
         frame[r] = frame[r - 1];
     frame[row] = ResultsRow {};
+    removeLeavingNumbers(data, leaving);
     refreshFlawLocations(data, page, side);
     return {};
 }
@@ -275,16 +336,31 @@ int addResultsPage(ResultsData& data)
     return data.resultsShownPage;
 }
 
-EditResult deleteResultsPage(ResultsData& data, int page, bool confirmed)
+EditResult deleteResultsPage(ResultsData& data, int page, bool confirmed, bool recordsConfirmed)
 {
     if (data.resultsPages.size() <= 1 || page < 0 || page >= static_cast<int>(data.resultsPages.size()))
         return { EditStatus::Beep, {} };
     if (!confirmed)
         return confirm({ u"現在開いているページを削除します。よろしいですか。", u"Warning",
             MessageIcon::Question, MessageButtons::YesNo });
+    // Every number on the page leaves No.8 (a number and its split rows stand in one frame).
+    std::vector<int> leaving;
+    for (const auto& frame : data.resultsPages[static_cast<std::size_t>(page)].frames) {
+        for (const auto& row : frame) {
+            const int n = dataNumberOfCell(row[kDataNoColumn]);
+            if (n >= 1 && std::find(leaving.begin(), leaving.end(), n) == leaving.end()
+                && !standsElsewhere(data, n, page, 0, -1))
+                leaving.push_back(n);
+        }
+    }
+    if (!recordsConfirmed) {
+        if (auto question = leavingQuestion(data, leaving))
+            return confirm(*question);
+    }
     data.resultsPages.erase(data.resultsPages.begin() + page);
     if (data.resultsShownPage >= static_cast<int>(data.resultsPages.size()))
         data.resultsShownPage = static_cast<int>(data.resultsPages.size()) - 1;
+    removeLeavingNumbers(data, leaving);
     return {};
 }
 
@@ -310,6 +386,9 @@ EditResult copyResultsPage(ResultsData& data, const ResultsPageCopy& copy)
         ResultsFrame& frame = frameOf(data, target, to);
         for (int r = 0; r < kResultsRows; ++r) {
             for (int c = 0; c <= kVerdictColumn; ++c) {
+                // A row with a data number keeps the verdict its judgement gave it.
+                if (c == kVerdictColumn && !frame[r][kDataNoColumn].empty())
+                    continue;
                 if (copy.items[c])
                     frame[r][c] = source.frames[from][r][c];
                 else

@@ -48,13 +48,19 @@ EditResult markFlaw(ResultsData& data, int page, int side, int row);
 
 /// "一行削除": the rows below move up, the last row of the frame becomes empty.
 EditResult deleteResultsRow(ResultsData& data, int page, int side, int row, bool confirmed = false);
-/// "一行挿入": the rows from `row` move down (the last row is dropped), `row` becomes empty.
-EditResult insertResultsRow(ResultsData& data, int page, int side, int row, bool confirmed = false);
+/// "一行挿入": the rows from `row` move down (the last row is dropped), `row` becomes empty. A
+/// number that leaves No.8 with the dropped row takes its flaw records along; when they hold
+/// entries a second question comes first (answered by recordsConfirmed).
+EditResult insertResultsRow(
+    ResultsData& data, int page, int side, int row, bool confirmed = false, bool recordsConfirmed = false);
 
 /// "追加": appends an empty page and shows it; returns its index.
 int addResultsPage(ResultsData& data);
-/// "削除": deletes page `page` (0-based); with a single page only beeps.
-EditResult deleteResultsPage(ResultsData& data, int page, bool confirmed = false);
+/// "削除": deletes page `page` (0-based); with a single page only beeps. The numbers on the page
+/// take their flaw records along; when these hold entries a second question comes first
+/// (answered by recordsConfirmed).
+EditResult deleteResultsPage(
+    ResultsData& data, int page, bool confirmed = false, bool recordsConfirmed = false);
 
 /// The choices of "ページのコピー". The destination is the shown page.
 struct ResultsPageCopy {
@@ -64,7 +70,8 @@ struct ResultsPageCopy {
     bool destinationLeft = false, destinationRight = false;
 };
 
-/// Copies the chosen columns of the chosen frames into the shown page.
+/// Copies the chosen columns of the chosen frames into the shown page; rows with a data number
+/// keep their verdict.
 EditResult copyResultsPage(ResultsData& data, const ResultsPageCopy& copy);
 
 struct DuplicateCheck {

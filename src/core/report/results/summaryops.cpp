@@ -4,6 +4,7 @@
 #include "core/text/textops.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace varnholt {
@@ -141,22 +142,25 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
         return false;
     });
 
-    // The inspector's entries follow their member wherever its row moved.
+    // The inspector's entries follow their member wherever its row moved: the old rows by member
+    // number, the first of equal numbers winning.
+    using Cells = std::array<ResultCell, kSummaryColumns>;
+    std::unordered_map<std::u16string_view, const Cells*> oldByMember;
+    for (std::size_t p = 0; p < old.size(); ++p) {
+        for (int r = 0; r < memberRows(static_cast<int>(p)); ++r) {
+            const Cells& cells = old[p].cells[r];
+            if (!cells[1].empty())
+                oldByMember.emplace(cells[1].view(), &cells);
+        }
+    }
     for (const Slot& slot : slots) {
         auto& cells = pages[static_cast<std::size_t>(slot.page)].cells[slot.row];
-        const std::array<ResultCell, kSummaryColumns>* source = nullptr;
+        const Cells* source = nullptr;
         if (cells[1].empty()) {
             if (!old.empty() && old[0].cells[0][1].empty())
                 source = &old[0].cells[0];
-        } else {
-            for (std::size_t p = 0; p < old.size() && !source; ++p) {
-                for (int r = 0; r < memberRows(static_cast<int>(p)); ++r) {
-                    if (old[p].cells[r][1] == cells[1]) {
-                        source = &old[p].cells[r];
-                        break;
-                    }
-                }
-            }
+        } else if (auto it = oldByMember.find(cells[1].view()); it != oldByMember.end()) {
+            source = it->second;
         }
         if (source) {
             for (int c : kInspectorColumns)

@@ -186,7 +186,7 @@ TEST(ResultsListRows, DeleteMovesRowsUpAndEmptiesTheLastRow)
     EXPECT_TRUE(data.flawRecords.empty());
 }
 
-TEST(ResultsListRows, InsertAsksWhenTheLastRowIsInUseAndKeepsTheDroppedRowsRecords)
+TEST(ResultsListRows, InsertAsksWhenTheLastRowIsInUseAndDropsTheDroppedRowsRecords)
 {
     ResultsData data;
     setResultsRow(data, 0, 1, 0, u"C1");
@@ -201,7 +201,7 @@ TEST(ResultsListRows, InsertAsksWhenTheLastRowIsInUseAndKeepsTheDroppedRowsRecor
     EXPECT_TRUE(cell(data, 0, 1, 0, kMemberColumn).empty());
     EXPECT_EQ(cell(data, 0, 1, 1, kMemberColumn).str(), u"C1");
     EXPECT_TRUE(cell(data, 0, 1, 39, kDataNoColumn).empty());
-    EXPECT_EQ(data.flawRecords.size(), 1u);
+    EXPECT_TRUE(data.flawRecords.empty()); // number 6 left No.8; its empty record went without asking
     EXPECT_TRUE(insertResultsRow(data, 0, 1, 5).done()); // last row empty now: no question
 }
 
@@ -226,7 +226,7 @@ TEST(ResultsListPages, CopyTakesTheTickedColumnsAndNeverTheDataNumber)
     data.resultsPages.resize(2);
     setResultsRow(data, 0, 0, 0, u"C1", u"", u"合格");
     setResultsRow(data, 0, 1, 0, u"G1", u"", u"合格");
-    setResultsRow(data, 1, 0, 0, u"X9", u"5");
+    setResultsRow(data, 1, 0, 0, u"X9", u"5", u"不合格");
     data.resultsShownPage = 1;
 
     ResultsPageCopy copy;
@@ -242,17 +242,21 @@ TEST(ResultsListPages, CopyTakesTheTickedColumnsAndNeverTheDataNumber)
     for (int side = 0; side < 2; ++side) {
         const auto& row = data.resultsPages[1].frames[side][0];
         EXPECT_EQ(row[kMemberColumn].str(), u"C1");
-        EXPECT_TRUE(row[kFloorColumn].empty() && row[kDirectionColumn].empty() && row[kLocationColumn].empty()
-            && row[kVerdictColumn].empty());
+        EXPECT_TRUE(
+            row[kFloorColumn].empty() && row[kDirectionColumn].empty() && row[kLocationColumn].empty());
     }
+    EXPECT_TRUE(cell(data, 1, 1, 0, kVerdictColumn).empty());
+    // The row carrying a data number keeps its number and the verdict its judgement gave it.
     EXPECT_EQ(cell(data, 1, 0, 0, kDataNoColumn).str(), u"5");
+    EXPECT_EQ(cell(data, 1, 0, 0, kVerdictColumn).str(), u"不合格");
 
     copy = {};
     copy.sourceLeft = copy.sourceRight = copy.destinationLeft = copy.destinationRight = true;
     copy.items = { true, true, true, true, true };
     ASSERT_TRUE(copyResultsPage(data, copy).done());
     EXPECT_EQ(cell(data, 1, 1, 0, kMemberColumn).str(), u"G1");
-    EXPECT_EQ(cell(data, 1, 0, 0, kVerdictColumn).str(), u"合格");
+    EXPECT_EQ(cell(data, 1, 1, 0, kVerdictColumn).str(), u"合格");
+    EXPECT_EQ(cell(data, 1, 0, 0, kVerdictColumn).str(), u"不合格");
 }
 
 TEST(ResultsListDuplicates, SameLocationFailsUnlessTheRowIsASplitRow)
