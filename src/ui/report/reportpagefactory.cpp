@@ -11,6 +11,7 @@
 // No.5, No.6 and No.11
 
 // No.7 to No.10
+#include "ui/report/results/resultslistpageview.h"
 
 namespace varnholt {
 
@@ -22,6 +23,8 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         // No.5, No.6 and No.11
 
         // No.7 to No.10
+    case PageResultsList:
+        return new ResultsListPageView(report, host);
 
     default:
         break;
