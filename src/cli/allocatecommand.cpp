@@ -10,6 +10,8 @@
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
+#include <algorithm>
+#include <chrono>
 #include <new>
 
 namespace varnholt::cli {
@@ -28,20 +30,26 @@ std::string messageLine(const AllocationMessage& message)
 
 int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
+    const auto start = std::chrono::steady_clock::now();
     Arguments args = arguments;
-    const OptimalRequest optimal = takeOptimalOptions(args);
+    OptimalRequest optimal = takeOptimalOptions(args);
     const std::optional<std::string> pdf = takePdfOption(args);
     AllocateOptions options;
     if (!parseAllocateOptions(args, options, err))
         return 1;
+    optimal.timeLimit = options.timeLimit;
+    optimal.deadline = start
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(std::min(options.timeLimit, 1e7)));
     if (options.help) {
         out << kAllocateUsage << kOptimalUsage << kPdfUsage;
         return 0;
     }
     try {
-        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::u8path(options.file));
+        std::string error;
+        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::path(options.file), error);
         if (!input) {
-            err << "varnholt-cli allocate: cannot read " << options.file << '\n';
+            err << "varnholt-cli allocate: cannot read " << options.file << ": " << error << '\n';
             return 1;
         }
         if (options.stock) {
@@ -50,8 +58,15 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
         }
 
         AllocationJob job;
+        // The run's confirmations are answered OK; a Yes/No question doubts the input itself, and
+        // as no one is there to answer it, the run is refused with its text.
         const RunCheck check = validateRun(job, input->rows, fromUtf8(options.kerf), fromUtf8(options.head),
-            fromUtf8(options.tail), input->choice, [](const AllocationMessage&) { return true; });
+            fromUtf8(options.tail), input->choice, [&err](const AllocationMessage& question) {
+                if (question.buttons != MessageButtons::YesNo)
+                    return true;
+                err << messageLine(question);
+                return false;
+            });
         for (const AllocationMessage& message : check.messages)
             err << messageLine(message);
         if (!check.go)

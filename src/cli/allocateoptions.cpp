@@ -2,6 +2,8 @@
 #include "cli/allocateoptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -36,12 +38,23 @@ bool setCandidate(const std::string& text, AllocateOptions& options)
     return true;
 }
 
+bool setTimeLimit(const std::string& text, AllocateOptions& options)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0)
+        return false;
+    options.timeLimit = value;
+    return true;
+}
+
 const ValueOption kValueOptions[] = {
     { "--kerf", [](const std::string& v, AllocateOptions& o) { return o.kerf = v, true; } },
     { "--head", [](const std::string& v, AllocateOptions& o) { return o.head = v, true; } },
     { "--tail", [](const std::string& v, AllocateOptions& o) { return o.tail = v, true; } },
     { "--stock", [](const std::string& v, AllocateOptions& o) { return o.stock = v, true; } },
     { "--candidate", setCandidate },
+    { "--time-limit", setTimeLimit },
 };
 
 } // namespace

@@ -16,6 +16,7 @@ struct AllocateOptions {
     std::string tail = "0.0"; ///< mm
     std::optional<std::string> stock; ///< metres, comma-separated like the free setting
     std::optional<int> candidate; ///< 0-based candidate index to plan instead of the proposed one
+    double timeLimit = 10.0; ///< seconds for the whole command with --optimal
     bool json = false;
     bool help = false;
 };

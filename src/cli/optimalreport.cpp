@@ -7,6 +7,8 @@
 #include "core/text/textops.h"
 #include "core/text/utf.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -15,7 +17,9 @@ namespace varnholt::cli {
 
 const char* const kOptimalUsage
     = "  --optimal      plan every candidate with the fewest bars (proven against the LP bound)\n"
-      "  --mixed        with --optimal: one plan that mixes the candidate lengths for the least steel\n";
+      "  --mixed        with --optimal: one plan that mixes the candidate lengths for the least steel\n"
+      "  --time-limit S with --optimal: seconds for the whole command, the default plans included\n"
+      "                 (default 10); the best plan found by then is reported, marked unproven\n";
 
 namespace {
 
@@ -79,8 +83,10 @@ void writeResultFields(JsonWriter& json, const optimal::CuttingStockResult& r)
     json.value(r.steelTotal);
     json.key("loss");
     json.value(r.steelTotal - r.pieceTotal);
-    json.key("lpBound");
-    json.value(r.lpBound);
+    if (r.lpComplete) {
+        json.key("lpBound");
+        json.value(r.lpBound);
+    }
     json.key("lowerBound");
     json.value(r.lowerBound);
     json.key("lpComplete");
@@ -89,6 +95,8 @@ void writeResultFields(JsonWriter& json, const optimal::CuttingStockResult& r)
     json.value(r.provenOptimal);
     json.key("seconds");
     json.value(r.seconds);
+    json.key("timeLimitReached");
+    json.value(r.timeLimitReached);
 }
 
 void writeCandidatesJson(
@@ -141,10 +149,15 @@ void writeOptimalHead(JsonWriter& w, const AllocationJob& job, const CandidateEv
     writePlanFieldsJson(w, job);
 }
 
-// The end of an optimal report's JSON object: the steel saved against the default plan and the bars.
-void writeOptimalTail(
-    JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation, double steelTotal)
+// The end of an optimal report's JSON object: the time limit, the steel saved against the default
+// plan and the bars.
+void writeOptimalTail(JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation,
+    double steelTotal, const OptimalRequest& request, bool cutShort)
 {
+    w.key("timeLimit");
+    w.value(request.timeLimit);
+    w.key("timeLimitReached");
+    w.value(cutShort);
     w.key("defaultSteelTotal");
     w.value(defaultProposedSteel(evaluation));
     w.key("saving");
@@ -166,11 +179,37 @@ std::u16string lengthMix(const AllocationJob& job)
     return text;
 }
 
+// The line that says the time limit ended the search before every plan was proven.
+void writeCutShortLine(std::ostream& out, const OptimalRequest& request)
+{
+    out << toUtf8(formatString(
+        u"時間制限 %.1lf 秒で探索を打ち切りました (最適とは証明されていません)。", request.timeLimit))
+        << '\n';
+}
+
+// Search options for one of `left` searches still to run before the command's deadline: an even
+// share of the time that remains.
+optimal::OptimalOptions searchOptions(
+    const OptimalRequest& request, int left, std::vector<double> defaultSteel)
+{
+    optimal::OptimalOptions options;
+    const double remaining
+        = std::chrono::duration<double>(request.deadline - std::chrono::steady_clock::now()).count();
+    options.timeLimitSeconds = std::max(0.0, remaining) / std::max(1, left);
+    options.deadline = request.deadline;
+    options.defaultSteel = std::move(defaultSteel);
+    return options;
+}
+
 int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
-    const CandidateEvaluation& evaluation, std::optional<int> candidate, bool json)
+    const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
+    bool json)
 {
     std::vector<CandidatePlan> plans;
     int proposed = -1;
+    int left = static_cast<int>(std::count_if(evaluation.results.begin(), evaluation.results.end(),
+        [](const CandidateResult& r) { return r.usable; }));
+    bool cutShort = false;
     for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
         const CandidateResult& base = evaluation.results[k];
         CandidatePlan plan;
@@ -179,7 +218,9 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         plan.defaultBars = base.barCount;
         plan.defaultSteel = base.steelTotal;
         if (plan.usable) {
-            plan.result = solveOptimalPlan(job, { base.length });
+            plan.result
+                = solveOptimalPlan(job, { base.length }, searchOptions(request, left--, { base.steelTotal }));
+            cutShort = cutShort || plan.result.timeLimitReached;
             if (!plan.result.solved) {
                 err << "varnholt-cli allocate: " << plan.result.error << '\n';
                 return 2;
@@ -205,19 +246,23 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         JsonWriter w(out);
         writeOptimalHead(w, job, evaluation, plans, proposed);
         const optimal::CuttingStockResult& r = plans[static_cast<std::size_t>(chosen)].result;
-        w.key("lpBound");
-        w.value(r.lpBound);
+        if (r.lpComplete) {
+            w.key("lpBound");
+            w.value(r.lpBound);
+        }
         w.key("lowerBound");
         w.value(r.lowerBound);
         w.key("proven");
         w.value(r.provenOptimal);
-        writeOptimalTail(w, job, evaluation, r.steelTotal);
+        writeOptimalTail(w, job, evaluation, r.steelTotal, request, cutShort);
         return 0;
     }
     writeDefaultLines(out, evaluation);
     out << toUtf8(u"最適な割り付け:") << '\n';
     for (const CandidatePlan& plan : plans)
         out << toUtf8(candidateLine(plan, pieces)) << '\n';
+    if (cutShort)
+        writeCutShortLine(out, request);
     const double saving
         = defaultProposedSteel(evaluation) - plans[static_cast<std::size_t>(chosen)].result.steelTotal;
     out << toUtf8(formatString(u"%.0lfmm の最適な割り付け   標準の提案より鋼材 %.0lfmm 節約",
@@ -228,10 +273,13 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 }
 
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
-    const CandidateEvaluation& evaluation, bool json)
+    const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json)
 {
     const std::vector<double> lengths = candidateLengths(job);
-    optimal::CuttingStockResult r = solveOptimalPlan(job, lengths);
+    std::vector<double> defaultSteel;
+    for (const CandidateResult& base : evaluation.results)
+        defaultSteel.push_back(base.usable ? base.steelTotal : 0.0);
+    optimal::CuttingStockResult r = solveOptimalPlan(job, lengths, searchOptions(request, 1, defaultSteel));
     if (!r.solved) {
         err << "varnholt-cli allocate: " << r.error << '\n';
         return 2;
@@ -247,8 +295,10 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     if (json) {
         JsonWriter w(out);
         writeOptimalHead(w, job, evaluation, {}, std::nullopt);
-        w.key("lpBound");
-        w.value(r.lpBound);
+        if (r.lpComplete) {
+            w.key("lpBound");
+            w.value(r.lpBound);
+        }
         w.key("lowerBound");
         w.value(r.lowerBound);
         w.key("lpComplete");
@@ -257,7 +307,7 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.provenOptimal);
         w.key("seconds");
         w.value(r.seconds);
-        writeOptimalTail(w, job, evaluation, r.steelTotal);
+        writeOptimalTail(w, job, evaluation, r.steelTotal, request, r.timeLimitReached);
         return 0;
     }
     writeDefaultLines(out, evaluation);
@@ -269,6 +319,8 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const std::u16string mix = lengthMix(job);
     if (!mix.empty())
         out << toUtf8(mix.substr(2)) << '\n';
+    if (r.timeLimitReached)
+        writeCutShortLine(out, request);
     writePlanText(out, job, CandidateEvaluation {});
     return 0;
 }
@@ -293,8 +345,8 @@ int writeOptimalReport(std::ostream& out, std::ostream& err, AllocationJob& job,
     bool json)
 {
     if (request.mixed)
-        return reportMixed(out, err, job, evaluation, json);
-    return reportPerCandidate(out, err, job, evaluation, candidate, json);
+        return reportMixed(out, err, job, evaluation, request, json);
+    return reportPerCandidate(out, err, job, evaluation, request, candidate, json);
 }
 
 } // namespace varnholt::cli

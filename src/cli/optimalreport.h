@@ -7,6 +7,7 @@
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 
@@ -15,6 +16,9 @@ namespace varnholt::cli {
 struct OptimalRequest {
     bool optimal = false; ///< --optimal (also implied by --mixed)
     bool mixed = false; ///< --mixed: one plan over all candidate lengths
+    double timeLimit = 10.0; ///< --time-limit: seconds for the whole command
+    /// When the whole command must end: the start of the command plus the time limit.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 /// Usage lines of the two options.

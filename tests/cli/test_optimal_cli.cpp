@@ -81,4 +81,59 @@ TEST_F(OptimalCli, PlansTheCandidateAskedFor)
     EXPECT_NE(run.out.find("\"lpBound\""), std::string::npos) << run.out;
 }
 
+// 150 pieces between 2000 and 4000 mm: the heuristics alone do not reach the bound.
+std::string spreadPieces()
+{
+    std::string csv;
+    for (int i = 0; i < 150; ++i)
+        csv += "M" + std::to_string(i) + "," + std::to_string(2000 + (i * 7919) % 2001) + ",1\n";
+    return csv;
+}
+
+TEST_F(OptimalCli, TimeLimitReportsThePlanInHandWithAValidBound)
+{
+    const std::string file = members("spread.csv", spreadPieces());
+    const CliRun cut = allocate(file, "--kerf 0 --stock 10 --optimal --time-limit 0 --json");
+    ASSERT_EQ(cut.exitCode, 0) << cut.err;
+    for (const char* field : { "\"timeLimit\": 0,", "\"timeLimitReached\": true", "\"proven\": false",
+             "\"lpComplete\": false", "\"lowerBound\": 46," }) {
+        EXPECT_NE(cut.out.find(field), std::string::npos) << field << "\n" << cut.out;
+    }
+    // An LP cut short gives no LP value, only the bound it implies.
+    EXPECT_EQ(cut.out.find("\"lpBound\""), std::string::npos) << cut.out;
+
+    const CliRun text = allocate(file, "--kerf 0 --stock 10 --optimal --time-limit 0");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("時間制限 0.0 秒で探索を打ち切りました (最適とは証明されていません)。\n"),
+        std::string::npos)
+        << text.out;
+
+    const CliRun full = allocate(file, "--kerf 0 --stock 10 --optimal --json");
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    for (const char* field :
+        { "\"timeLimit\": 10,", "\"timeLimitReached\": false", "\"proven\": true", "\"barCount\": 46," }) {
+        EXPECT_NE(full.out.find(field), std::string::npos) << field << "\n" << full.out;
+    }
+}
+
+TEST_F(OptimalCli, RefusesATimeLimitThatIsNoNumberOfSeconds)
+{
+    const std::string file = members("one.csv", "A,1000,1\n");
+    for (const char* value : { "-1", "ten", "nan", "" }) {
+        const CliRun run
+            = allocate(file, std::string("--optimal --time-limit ") + varnholt::testing::shellQuote(value));
+        EXPECT_EQ(run.exitCode, 1) << value;
+        EXPECT_NE(run.err.find("--time-limit"), std::string::npos) << value << run.err;
+    }
+}
+
+TEST_F(OptimalCli, StockInMetresIsWholeMicrometres)
+{
+    const CliRun run
+        = allocate(members("long.csv", "A,30000,2\n"), "--kerf 0 --stock 65.088 --optimal --json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"length\": 65088,"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("65087.9"), std::string::npos) << run.out;
+}
+
 } // namespace

@@ -11,13 +11,15 @@ namespace varnholt {
 
 namespace {
 
-/// Metres in `text` scanned with "%lf", as millimetres; 0 when it holds no (finite) number.
+/// Metres in `text` scanned with "%lf", as millimetres rounded to 0.001 mm (so that 65.088 m is
+/// 65088 mm, not 65087.99999999999); 0 when it holds no (finite) number.
 double metresToMm(std::u16string_view text)
 {
     double metres = 0;
     if (scanText(text, u"%lf", &metres) != 1 || !std::isfinite(metres))
         return 0;
-    return metres * 1000;
+    const double micrometres = std::round(metres * 1e6);
+    return std::isfinite(micrometres) ? micrometres / 1000 : metres * 1000;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "ui/report/reportpagewidget.h"
 
 // Cover and No.1 to No.4
+#include "ui/report/coverpage.h"
+#include "ui/report/specificationpage.h"
 
 // No.5, No.6 and No.11
 
@@ -19,6 +21,10 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
 {
     switch (page) {
         // Cover and No.1 to No.4
+    case PageCover:
+        return new CoverPage(report, host);
+    case PageSpecification:
+        return new SpecificationPage(report, host);
 
         // No.5, No.6 and No.11
 

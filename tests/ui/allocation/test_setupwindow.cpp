@@ -80,9 +80,15 @@ TEST_F(SetupWindowTest, RowChecksRefuseInOrder)
         { "1000", "", "数量　!!" },
         { "1000", "0", "そんな 数 なんてないだろう。" },
         { "1000", "-2", "そんな 数 なんてないだろう。" },
-        // A field holding no number is refused like an empty one.
+        // A field holding no number is refused like an empty one, and so is a number no piece
+        // can have: it is never wrapped or stored as infinity.
         { "abc", "3", "長さ　!!" },
+        { "1e400", "3", "長さ　!!" },
+        { "0", "3", "そんな 長さ なんてないだろう。" },
+        { "-500", "3", "そんな 長さ なんてないだろう。" },
         { "1000", "x", "数量　!!" },
+        { "1000", "1000000", "数量　!!" },
+        { "1000", "99999999999", "数量　!!" },
     };
     for (const Case& c : cases) {
         seam.messages.clear();
@@ -96,13 +102,85 @@ TEST_F(SetupWindowTest, RowChecksRefuseInOrder)
     }
     EXPECT_EQ(window->job().modified, 0);
 
-    // A length of 0 is accepted.
+    // The largest quantity a row takes.
     seam.messages.clear();
-    field(3021)->setText("0");
-    field(3022)->setText("1");
+    field(3021)->setText("0.5");
+    field(3022)->setText("999999");
     click(3023);
     EXPECT_TRUE(seam.messages.isEmpty());
-    EXPECT_EQ(cell(0, 1), QStringLiteral("    0.0"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("    0.5"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("999999"));
+}
+
+// Limits checked when the run starts, whatever way the rows came in: the piece total, free stock
+// lengths with no positive number, and lengths of 100 m or more, which are asked about.
+TEST_F(SetupWindowTest, RunRefusesPieceTotalAndStockLengthsNoBarHas)
+{
+    QComboBox* kind = ctrl<QComboBox>(3001);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_End); // 自由設定
+    ASSERT_EQ(kind->currentText(), QStringLiteral("自由設定"));
+    typeRow("A", "2000", "600000");
+    typeRow("B", "1000", "400001");
+    field(3028)->setText("6");
+    seam.messages.clear();
+    click(3032);
+    expectOnlyMessage("部材の数が多すぎます。（最大 1000000 本）", "ERROR", MessageIcon::Error);
+
+    clickRow(1);
+    field(3022)->setText("4");
+    click(3023);
+    struct Case {
+        const char* stock;
+        const char* message;
+        const char* caption;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    const Case cases[] = {
+        { "abc", "定尺サイズ　!!", "ERROR", MessageIcon::Error, MessageButtons::Ok },
+        { "6000", "そんな長い物運べるの ？", "WARNING", MessageIcon::Warning, MessageButtons::YesNo },
+        { "100", "そんな長い物運べるの ？", "WARNING", MessageIcon::Warning, MessageButtons::YesNo },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stock);
+        seam.messages.clear();
+        field(3028)->setText(c.stock);
+        seam.answer(MessageAnswer::No);
+        click(3032);
+        expectOnlyMessage(QString::fromUtf8(c.message), QString::fromUtf8(c.caption), c.icon, c.buttons);
+    }
+
+    // 99.9 m plans without a question.
+    seam.messages.clear();
+    field(3028)->setText("99.9");
+    bool opened = false;
+    onNextModal([&](QWidget* modal) {
+        opened = qobject_cast<ResultView*>(modal) != nullptr;
+        modal->close();
+    });
+    click(3032);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join('|').toStdString();
+}
+
+// A member longer than every candidate: the refusal stands and its row is selected and in view.
+TEST_F(SetupWindowTest, MemberTooLongForEveryCandidateIsSelected)
+{
+    for (int i = 0; i < 30; ++i)
+        typeRow(QStringLiteral("S%1").arg(i), "1000", "1");
+    typeRow("LONG", "7000", "1");
+    typeRow("X", "8000", "1");
+    QTest::mouseClick(ctrl<QCheckBox>(3034), Qt::LeftButton); // 6m
+    window->listView()->scrollToTop();
+    seam.messages.clear();
+    click(3032);
+    expectOnlyMessage("定尺サイズ 6.0m より長い部材があります。", "ERROR", MessageIcon::Information);
+    const QModelIndexList selected = window->listView()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 30);
+    QTableView* view = window->listView();
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->model()->index(30, 0)).center()));
 }
 
 TEST_F(SetupWindowTest, LongMemberAsksBeforeItIsAdded)

@@ -131,7 +131,22 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         }
     }
 
-    PatternSearch search(model, options.timeLimitSeconds);
+    // The search leaves time for turning its plan into bars and for the caller's output, which
+    // grow with the number of pieces (some microseconds each), at most half of the time.
+    std::size_t pieceCount = 0;
+    for (const PieceType& t : types) {
+        pieceCount += t.rows.size();
+    }
+    double seconds = std::max(0.0, std::min(options.timeLimitSeconds, 1e7));
+    if (options.deadline) {
+        seconds = std::min(
+            seconds, std::max(0.0, std::chrono::duration<double>(*options.deadline - start).count()));
+    }
+    seconds -= std::min(0.5 * seconds, 4e-6 * static_cast<double>(pieceCount));
+    const auto deadline = start
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(seconds));
+    PatternSearch search(model, deadline);
     const SearchOutcome outcome = search.run();
 
     // Pieces of the model bars become input pieces, longest first on each bar.
@@ -147,13 +162,23 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         result.bars.push_back(std::move(bar));
     }
     repairBars(input, result.bars);
-    std::stable_sort(result.bars.begin(), result.bars.end(), [&](const CutBar& a, const CutBar& b) {
-        if (a.stockLength != b.stockLength) {
-            return a.stockLength > b.stockLength;
-        }
-        return consumedLength(rules, a.stockLength, lengthsOf(input, a))
-            > consumedLength(rules, b.stockLength, lengthsOf(input, b));
+    // Longest stock first, then the fullest bar first.
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(result.bars.size());
+    for (std::size_t b = 0; b < result.bars.size(); ++b) {
+        const CutBar& bar = result.bars[b];
+        order.emplace_back(consumedLength(rules, bar.stockLength, lengthsOf(input, bar)), b);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        const double la = result.bars[a.second].stockLength, lb = result.bars[b.second].stockLength;
+        return la != lb ? la > lb : a.first > b.first;
     });
+    std::vector<CutBar> sortedBars;
+    sortedBars.reserve(order.size());
+    for (const auto& entry : order) {
+        sortedBars.push_back(std::move(result.bars[entry.second]));
+    }
+    result.bars = std::move(sortedBars);
 
     result.solved = true;
     result.barCount = static_cast<int>(result.bars.size());
@@ -179,6 +204,7 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         result.lpComplete = false;
     }
     result.provenOptimal = result.steelTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
+    result.timeLimitReached = !result.provenOptimal && std::chrono::steady_clock::now() >= deadline;
     if (input.stockLengths.size() == 1) {
         const double L = input.stockLengths.front();
         result.lpBound = lpBound / L;

@@ -5,6 +5,8 @@
 
 #include "core/allocation/optimal/cutrules.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct CuttingStockInput {
 
 struct OptimalOptions {
     double timeLimitSeconds = 2.0;
+    /// When set, the search also ends at this moment (a limit shared by several calls).
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    /// Steel of the default plan per stock length when the caller already has it (0: unknown):
+    /// the default plan is then planned again only when it beats the optimiser's plan.
+    std::vector<double> defaultSteel;
 };
 
 struct CutBar {
@@ -45,6 +52,7 @@ struct CuttingStockResult {
     double lowerBound = 0.0; ///< no plan can do better: lpBound rounded up to a reachable value
     bool lpComplete = false; ///< the LP relaxation was solved to optimality
     bool provenOptimal = false;
+    bool timeLimitReached = false; ///< the time ran out before the plan was proven
     bool exactModel = true; ///< lengths were expressed exactly in whole units for the search
     double seconds = 0.0;
 };

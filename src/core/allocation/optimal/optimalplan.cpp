@@ -49,15 +49,18 @@ optimal::CuttingStockResult solveOptimalPlan(
 
     // Cut short by the time limit: never hand back more steel than the default plan of a usable
     // candidate would take.
+    double longest = 0;
+    for (const Piece& piece : job.pieces)
+        longest = std::max(longest, piece.length);
+    const double trims
+        = (job.headTrim > 0 ? job.headTrim + job.kerf : 0) + (job.tailTrim > 0 ? job.tailTrim + job.kerf : 0);
     for (std::size_t j = 0; j < stockLengths.size(); ++j) {
         const double L = stockLengths[j];
-        double longest = 0;
-        for (const Piece& piece : job.pieces)
-            longest = std::max(longest, piece.length);
-        const double trims = (job.headTrim > 0 ? job.headTrim + job.kerf : 0)
-            + (job.tailTrim > 0 ? job.tailTrim + job.kerf : 0);
         if (longest > L - trims)
             continue; // not usable for the default plan
+        const double known = j < options.defaultSteel.size() ? options.defaultSteel[j] : 0.0;
+        if (known > 0 && !(known < result.steelTotal))
+            continue; // planning it again cannot help
         std::vector<optimal::CutBar> bars = defaultBars(job, L, static_cast<int>(j));
         const double steel = static_cast<double>(bars.size()) * L;
         if (!bars.empty() && steel < result.steelTotal) {
@@ -66,6 +69,7 @@ optimal::CuttingStockResult solveOptimalPlan(
             result.steelTotal = steel;
             const double objective = stockLengths.size() == 1 ? result.barCount : steel;
             result.provenOptimal = objective <= result.lowerBound + 1e-7 * std::max(1.0, result.lowerBound);
+            result.timeLimitReached = result.timeLimitReached && !result.provenOptimal;
         }
     }
     return result;
@@ -74,15 +78,22 @@ optimal::CuttingStockResult solveOptimalPlan(
 void applyOptimalPlan(AllocationJob& job, const optimal::CuttingStockResult& result)
 {
     resetPlan(job);
+    // The bars are built in order and stored newest first in one go: adding them one at a time at
+    // the head of the list would cost time quadratic in their number.
+    std::vector<StockBar> bars;
+    bars.reserve(result.bars.size());
     std::int64_t sequence = 0;
     for (const optimal::CutBar& cut : result.bars) {
-        StockBar& bar = appendBar(job, cut.stockLength);
+        StockBar& bar = bars.emplace_back();
+        bar.number = static_cast<std::int64_t>(bars.size());
+        bar.length = cut.stockLength;
         for (int index : cut.pieces) {
             Piece& piece = job.pieces[static_cast<std::size_t>(index)];
             placePiece(job, bar, piece);
             piece.sequence = ++sequence;
         }
     }
+    job.bars.assign(bars.rbegin(), bars.rend());
     job.barCount = static_cast<std::int64_t>(job.bars.size());
 }
 

@@ -64,10 +64,10 @@ bool nothingLeft(const std::vector<int>& residual)
 
 } // namespace
 
-PatternSearch::PatternSearch(const PackingModel& model, double timeLimitSeconds)
+PatternSearch::PatternSearch(const PackingModel& model, Clock::time_point deadline)
     : m_model(model)
-    , m_deadline(Clock::now()
-          + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeLimitSeconds)))
+    , m_started(Clock::now())
+    , m_deadline(deadline)
 {
 }
 
@@ -126,12 +126,7 @@ SearchOutcome PatternSearch::run()
     m_lpBound = material;
 
     if (!closed()) {
-        std::vector<double> costs;
-        for (double c : m_model.cost) {
-            costs.push_back(c / m_scale);
-        }
-        m_master = std::make_unique<PatternMaster>(static_cast<int>(types), costs);
-        seedColumns(demand);
+        startMaster();
         generateColumns(demand, true, std::numeric_limits<int>::max());
         if (!closed()) {
             roundAndRepair(demand, {}); // also when the time is up: the LP in hand rounds cheaply
@@ -149,6 +144,18 @@ SearchOutcome PatternSearch::run()
         }
     }
 
+    if (!m_lpComplete && !timeUp()) {
+        // The plan is settled, but the LP value is reported too: finish the root LP when that is
+        // cheap next to the search (a quarter of its time); otherwise only the bound is reported.
+        const auto now = Clock::now();
+        m_deadline = std::min(m_deadline, now + (now - m_started) / 4 + std::chrono::milliseconds(20));
+        if (!m_master) {
+            startMaster();
+        }
+        m_stopAtBound = false;
+        generateColumns(demand, true, std::numeric_limits<int>::max());
+    }
+
     SearchOutcome outcome;
     outcome.plan = m_best;
     outcome.cost = m_bestCost;
@@ -157,6 +164,16 @@ SearchOutcome PatternSearch::run()
     outcome.lpComplete = m_lpComplete;
     outcome.proven = closed();
     return outcome;
+}
+
+void PatternSearch::startMaster()
+{
+    std::vector<double> costs;
+    for (double c : m_model.cost) {
+        costs.push_back(c / m_scale);
+    }
+    m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    seedColumns(m_model.demand);
 }
 
 void PatternSearch::seedColumns(const std::vector<int>& demand)
@@ -223,7 +240,7 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             m_lpBound = std::max(m_lpBound, lb);
             m_bound = std::max(m_bound, roundUp(lb));
             // Once the bound has reached the rounded LP value, more columns cannot raise it.
-            if (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound)) {
+            if (m_stopAtBound && (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound))) {
                 return true;
             }
         }

@@ -25,7 +25,7 @@ struct SearchOutcome {
 
 class PatternSearch {
 public:
-    PatternSearch(const PackingModel& model, double timeLimitSeconds);
+    PatternSearch(const PackingModel& model, std::chrono::steady_clock::time_point deadline);
     ~PatternSearch();
 
     /// Runs the search; the model must have at least one piece and every piece must fit some bar.
@@ -38,6 +38,7 @@ private:
     double roundUp(double steel) const { return m_costs->roundUp(steel); }
     bool closed() const;
     void offer(ModelPlan plan);
+    void startMaster();
     void seedColumns(const std::vector<int>& demand);
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
     /// when the solver failed or the time ran out.
@@ -55,6 +56,7 @@ private:
     ModelPlan fillByKnapsack(std::vector<int> residual, double heuristicCost);
 
     const PackingModel& m_model;
+    Clock::time_point m_started;
     Clock::time_point m_deadline;
     double m_scale = 1.0; // LP costs are the bar lengths divided by this
     std::unique_ptr<AchievableCosts> m_costs;
@@ -69,6 +71,7 @@ private:
     double m_bound = 0.0; // rounded global lower bound (mm)
     double m_lpBound = 0.0; // best LP bound seen at the root (mm)
     bool m_lpComplete = false;
+    bool m_stopAtBound = true; // the root column generation ends once the LP cannot raise the bound
     double m_stepBound = 0.0; // best LP bound (mm) of the last column generation's demands
 };
 
