@@ -13,7 +13,10 @@
 // No.5, No.6 and No.11
 
 // No.7 to No.10
+#include "ui/report/results/defectdiagrampageview.h"
+#include "ui/report/results/flawrecordpageview.h"
 #include "ui/report/results/resultslistpageview.h"
+#include "ui/report/results/summarypageview.h"
 
 namespace varnholt {
 
@@ -29,8 +32,14 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         // No.5, No.6 and No.11
 
         // No.7 to No.10
+    case PageSummary:
+        return new SummaryPageView(report, host);
     case PageResultsList:
         return new ResultsListPageView(report, host);
+    case PageFlawRecords:
+        return new FlawRecordPageView(report, host);
+    case PageDefectDiagrams:
+        return new DefectDiagramPageView(report, host);
 
     default:
         break;

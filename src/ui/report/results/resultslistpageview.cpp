@@ -90,6 +90,7 @@ void ResultsListPageView::select(const ResultsSelection& selection)
     if (selection.side >= 0) {
         if (!m_input) {
             m_input = new ResultsInputWindow(*this, report().results);
+            placeInputWindow(m_input, this);
             m_input->show();
         }
         m_input->refresh();

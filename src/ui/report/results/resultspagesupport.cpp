@@ -6,6 +6,8 @@
 #include "ui/toolkit/seams.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QWidget>
 
 namespace varnholt {
 
@@ -28,6 +30,17 @@ bool stepSubPage(int& shown, int count, int step, ReportPageHost& host)
 void drawSelectionFrame(PageCanvas& canvas, const QRect& cell)
 {
     canvas.drawRectUnits(cell.left(), cell.top(), cell.right(), cell.bottom(), 1, Qt::red);
+}
+
+void placeInputWindow(QWidget* window, const QWidget* page)
+{
+    const QScreen* screen = page->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
+    window->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+        area.top() + std::max(0, area.height() - frame.height() - 40));
 }
 
 bool runEdit(QWidget* owner, const std::function<EditResult(int answers)>& call)

@@ -25,6 +25,10 @@ bool stepSubPage(int& shown, int count, int step, ReportPageHost& host);
 /// The red frame of a selected cell (page units), drawn on the screen.
 void drawSelectionFrame(PageCanvas& canvas, const QRect& cell);
 
+/// Places an input window at the bottom of the screen of `page`, centred, so that it leaves the
+/// upper part of the page in view.
+void placeInputWindow(QWidget* window, const QWidget* page);
+
 /// Runs a core edit: `call(answers)` is called with the number of questions answered Yes (or OK)
 /// so far; each NeedsConfirmation asks its question through the seam and calls again after Yes,
 /// a refusal shows its message, a beep sounds. True when the edit was made.
