@@ -16,6 +16,10 @@
 #include "ui/report/symbolspage.h"
 
 // No.7 to No.10
+#include "ui/report/results/defectdiagrampageview.h"
+#include "ui/report/results/flawrecordpageview.h"
+#include "ui/report/results/resultslistpageview.h"
+#include "ui/report/results/summarypageview.h"
 
 namespace varnholt {
 
@@ -37,6 +41,14 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         return new EngineersPage(report, host);
 
         // No.7 to No.10
+    case PageSummary:
+        return new SummaryPageView(report, host);
+    case PageResultsList:
+        return new ResultsListPageView(report, host);
+    case PageFlawRecords:
+        return new FlawRecordPageView(report, host);
+    case PageDefectDiagrams:
+        return new DefectDiagramPageView(report, host);
 
     default:
         break;
