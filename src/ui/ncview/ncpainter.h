@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace varnholt {
@@ -40,5 +41,10 @@ void drawBlock(QPainter& painter, const NcView& view, const NcCommandList& list,
 /// One part shape at the world origin (ox, oy), in the painter's current pen: a circle around the
 /// origin, a rectangle with its lower-left corner there (H right, V up) or a sector.
 void paintPartShape(QPainter& painter, const NcView& view, const PartShape& shape, double ox, double oy);
+
+/// A frame while a part is being placed: the cached picture, then the part's shape at the pixel
+/// (x, y) drawn by inverting pixels in RGB(230, 230, 230).
+void paintPlacementFrame(
+    QPainter& painter, const QImage& cache, const NcView& view, const PartShape& shape, int x, int y);
 
 } // namespace varnholt
