@@ -17,9 +17,9 @@ namespace {
 
 const ReportPrintTable kPrinters = { {
     // 0 表紙
-    { nullptr, nullptr },
+    { paintCoverSheet, nullptr },
     // 1 仕様
-    { nullptr, nullptr },
+    { paintSpecificationSheet, nullptr },
     // 2 欠陥の評価
     { nullptr, nullptr },
     // 3 不合格判定表

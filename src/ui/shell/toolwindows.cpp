@@ -2,6 +2,7 @@
 #include "ui/shell/toolwindows.h"
 
 #include "ui/allocation/allocationsetupwindow.h"
+#include "ui/report/reportwindow.h"
 #include "ui/sections/sectionwindow.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
@@ -47,7 +48,7 @@ void runSectionsTool(QWidget* owner)
 
 void runReportTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("超音波探傷検査"));
+    runReportWindow(owner);
 }
 
 void runInventoryTool(QWidget* owner)
