@@ -11,6 +11,9 @@
 #include "ui/report/specificationpage.h"
 
 // No.5, No.6 and No.11
+#include "ui/report/engineerspage.h"
+#include "ui/report/keyplanpage.h"
+#include "ui/report/symbolspage.h"
 
 // No.7 to No.10
 #include "ui/report/results/defectdiagrampageview.h"
@@ -30,6 +33,12 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         return new SpecificationPage(report, host);
 
         // No.5, No.6 and No.11
+    case PageKeyPlan:
+        return new KeyPlanPage(report, host);
+    case PageLocationSymbols:
+        return new LocationSymbolsPage(report, host);
+    case PageEngineers:
+        return new EngineersPage(report, host);
 
         // No.7 to No.10
     case PageSummary:
