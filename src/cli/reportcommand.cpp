@@ -29,7 +29,8 @@ namespace varnholt::cli {
 namespace {
 
 constexpr std::string_view kUsage
-    = "usage: varnholt-cli report FILE.ut --pdf OUT [--pages LIST] [--weld-length percent|absolute] [--json]\n"
+    = "usage: varnholt-cli report FILE.ut --pdf OUT [--pages LIST] [--weld-length percent|absolute] "
+      "[--json]\n"
       "  --pdf OUT        write the printed report to OUT (PDF, A4 portrait)\n"
       "  --pages LIST     pages and ranges of pages 0..11, such as 0-6,11 (default: all twelve)\n"
       "  --weld-length M  weld lengths of No.10 as percent (default) or absolute values\n"
@@ -63,7 +64,8 @@ std::optional<ReportPrintSelection> parsePageList(std::string_view list)
     std::size_t start = 0;
     while (start <= list.size()) {
         const std::size_t comma = list.find(',', start);
-        const std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const std::string_view item
+            = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         const std::size_t dash = item.find('-');
         const auto first = pageNumber(item.substr(0, dash));
         const auto last = dash == std::string_view::npos ? first : pageNumber(item.substr(dash + 1));

@@ -30,8 +30,8 @@ ExplanationPage::ExplanationPage(InspectionReport& report, ReportPageHost& host,
             addStatic(pieces[i], entry.cellX[static_cast<std::size_t>(i)], entry.screenY, entry.heightMm);
     }
     const int picture = page == PageRejectionTable ? kDistanceAmplitudePicture
-        : page == PageDefectPosition                ? kDefectPositionPicture
-                                                    : 0;
+        : page == PageDefectPosition               ? kDefectPositionPicture
+                                                   : 0;
     if (picture) {
         auto* panel = createPicturePanel(this, picture, kFrameNone);
         panel->move(page == PageRejectionTable ? QPoint(60, 570) : QPoint(80, 100));

@@ -78,11 +78,13 @@ bool paintRejectionTableSheet(const InspectionReport&, PageCanvas& canvas, int)
 bool paintDefectPositionSheet(const InspectionReport&, PageCanvas& canvas, int)
 {
     if (!canvas.isScreen()) {
-        drawTextAt(canvas, { kFaceMincho, 700, 5.0 }, explanationTexts(PageDefectPosition).front().text, 68, 59);
+        drawTextAt(
+            canvas, { kFaceMincho, 700, 5.0 }, explanationTexts(PageDefectPosition).front().text, 68, 59);
         canvas.drawBitmapUnits(kDefectPositionPicture, 80, 100);
         const auto& texts = explanationTexts(PageDefectPosition);
         for (std::size_t i = 1; i < texts.size(); ++i)
-            drawTextAt(canvas, { kFaceMincho, 700, texts[i].heightMm }, texts[i].text, texts[i].x, texts[i].y);
+            drawTextAt(
+                canvas, { kFaceMincho, 700, texts[i].heightMm }, texts[i].text, texts[i].x, texts[i].y);
     }
     drawPageNumber(canvas, u"No.4");
     return false;

@@ -14,9 +14,11 @@ ExplanationText at(const char16_t* text, double x, double y, double heightMm = 3
     return { QString::fromUtf16(text), x, 0, y, heightMm, static_cast<int>(x), static_cast<int>(y), {} };
 }
 
-ExplanationText centred(const char16_t* text, double left, double right, double y, int screenX, int screenY = -1)
+ExplanationText centred(
+    const char16_t* text, double left, double right, double y, int screenX, int screenY = -1)
 {
-    return { QString::fromUtf16(text), left, right, y, 3.8, screenX, screenY < 0 ? static_cast<int>(y) : screenY, {} };
+    return { QString::fromUtf16(text), left, right, y, 3.8, screenX,
+        screenY < 0 ? static_cast<int>(y) : screenY, {} };
 }
 
 ExplanationText continued(const char16_t* text, double x, double y, int screenX)
@@ -27,9 +29,11 @@ ExplanationText continued(const char16_t* text, double x, double y, int screenX)
     return entry;
 }
 
-ExplanationText cells(const char16_t* text, double left, double right, double y, std::vector<int> cellX, int screenY)
+ExplanationText cells(
+    const char16_t* text, double left, double right, double y, std::vector<int> cellX, int screenY)
 {
-    return { QString::fromUtf16(text), left, right, y, 3.8, cellX.empty() ? 0 : cellX.front(), screenY, std::move(cellX) };
+    return { QString::fromUtf16(text), left, right, y, 3.8, cellX.empty() ? 0 : cellX.front(), screenY,
+        std::move(cellX) };
 }
 
 std::vector<ExplanationText> defectEvaluation()
@@ -42,7 +46,8 @@ std::vector<ExplanationText> defectEvaluation()
     t.push_back(at(u"これに満たない指示は評価に含めない。", 100, 94));
     t.push_back(at(u"表－１　欠陥指示長さの最小値", 189, 116));
     // 表－１: printed in two columns, shown in cells at x 154 and 259
-    const char16_t* table1[3][2] = { { u"被検材の板厚（㎜）", u"欠陥指示長さ（㎜）" }, { u"6以上 20以下", u"5" }, { u"20を超え48以下", u"t/4" } };
+    const char16_t* table1[3][2] = { { u"被検材の板厚（㎜）", u"欠陥指示長さ（㎜）" },
+        { u"6以上 20以下", u"5" }, { u"20を超え48以下", u"t/4" } };
     for (int row = 0; row < 3; ++row) {
         t.push_back(centred(table1[row][0], 150, 254, 144 + 16 * row, 154, 143 + 16 * row));
         t.push_back(centred(table1[row][1], 260, 364, 144 + 16 * row, 259, 143 + 16 * row));
@@ -59,11 +64,12 @@ std::vector<ExplanationText> defectEvaluation()
     t.push_back(centred(u"表－２", 215, 353, 345, 270));
     // 表－２: the first column, then the values as lines printed whole and shown cell by cell
     const char16_t* thickness[3] = { u"被検材の板厚（㎜）", u"6以上　　20以下", u"20を超え48以下" };
-    const char16_t* values[3] = { u" S       M        ML       L        LL ", u" 10      15       20       30       40 ",
-        u"t/2     3t/4       t       3t/2     2t " };
+    const char16_t* values[3] = { u" S       M        ML       L        LL ",
+        u" 10      15       20       30       40 ", u"t/2     3t/4       t       3t/2     2t " };
     for (int row = 0; row < 3; ++row) {
         t.push_back(centred(thickness[row], 115, 217, 361 + 16 * row, 115));
-        t.push_back(cells(values[row], 218, 453, 361 + 16 * row, { 218, 265, 312, 359, 406 }, 361 + 16 * row));
+        t.push_back(
+            cells(values[row], 218, 453, 361 + 16 * row, { 218, 265, 312, 359, 406 }, 361 + 16 * row));
     }
     t.push_back(at(u"合否の判定", 81, 427, 5.0));
     t.push_back(at(u"（１）単位溶接線", 81, 445));
@@ -82,8 +88,8 @@ std::vector<ExplanationText> defectEvaluation()
     t.push_back(centred(u"欠陥評価長さ", 257, 341, 658, 262));
     t.push_back(centred(u"欠陥評価長さの総和", 340, 440, 658, 343));
     // 表－３ rows
-    const char16_t* regions[3] = { u"  Ⅱ                   L               LL", u"Ⅲ・Ⅳ                 ML               L ",
-        u"  Ⅴ                   M               ML" };
+    const char16_t* regions[3] = { u"  Ⅱ                   L               LL",
+        u"Ⅲ・Ⅳ                 ML               L ", u"  Ⅴ                   M               ML" };
     for (int row = 0; row < 3; ++row)
         t.push_back(cells(regions[row], 115, 441, 682 + 16 * row, { 163, 276, 370 }, 682 + 16 * row));
     return t;
@@ -116,7 +122,8 @@ std::vector<ExplanationText> rejectionTable()
     auto addRow = [&t](int thickness, double y, int screenY) {
         const std::vector<QString> row = rejectionRow(thickness);
         for (int c = 0; c < 7; ++c) {
-            ExplanationText entry { row[static_cast<std::size_t>(c)], columns[c], columns[c + 1], y, 3.8, screenX[c], screenY, {} };
+            ExplanationText entry { row[static_cast<std::size_t>(c)], columns[c], columns[c + 1], y, 3.8,
+                screenX[c], screenY, {} };
             t.push_back(entry);
         }
     };
@@ -185,10 +192,12 @@ std::vector<QString> rejectionRow(int t)
         const int boundary = up(boundaryFor(test, kind, thickness).value);
         return thin ? QStringLiteral("%1以上").arg(boundary) : ditto(boundary);
     };
-    const QString head = thin ? QStringLiteral("6～20") : t >= 49 ? QStringLiteral("49以上") : QString::number(t);
+    const QString head = thin ? QStringLiteral("6～20")
+        : t >= 49             ? QStringLiteral("49以上")
+                              : QString::number(t);
     return { head, value(BoundaryTest::EvaluationLength, 1), value(BoundaryTest::Sum, 1),
-        value(BoundaryTest::EvaluationLength, 2), value(BoundaryTest::Sum, 2), value(BoundaryTest::EvaluationLength, 4),
-        value(BoundaryTest::Sum, 4) };
+        value(BoundaryTest::EvaluationLength, 2), value(BoundaryTest::Sum, 2),
+        value(BoundaryTest::EvaluationLength, 4), value(BoundaryTest::Sum, 4) };
 }
 
 const std::vector<ExplanationText>& explanationTexts(ReportPage page)
