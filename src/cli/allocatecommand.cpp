@@ -46,9 +46,10 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
         return 0;
     }
     try {
-        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::u8path(options.file));
+        std::string error;
+        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::path(options.file), error);
         if (!input) {
-            err << "varnholt-cli allocate: cannot read " << options.file << '\n';
+            err << "varnholt-cli allocate: cannot read " << options.file << ": " << error << '\n';
             return 1;
         }
         if (options.stock) {

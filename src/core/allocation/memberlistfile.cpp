@@ -3,6 +3,7 @@
 
 #include "core/allocation/candidates.h"
 #include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 
 #include <climits>
@@ -109,12 +110,12 @@ void applyStockLengthRows(TextTable& list, StockChoice& choice)
 bool openMemberList(
     AllocationJob& job, TextTable& list, StockChoice& choice, const std::filesystem::path& path)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+    const FileReadResult file = readOutsideFile(path);
+    if (!file)
         return false;
-    std::istringstream in(std::move(*bytes), std::ios::binary);
     list.clear();
-    readListRecords(in, list, kColumns);
+    // A file cut short keeps what it holds, as the window always read it.
+    readListBytes(*file.bytes, list, kColumns);
     applyStockLengthRows(list, choice);
     job.modified = 0;
     return true;
