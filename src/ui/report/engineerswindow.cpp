@@ -8,6 +8,7 @@
 #include "ui/report/picturedrag.h"
 #include "ui/report/reportpagehost.h"
 #include "ui/report/reportpagewidget.h"
+#include "ui/report/specificationpage.h"
 #include "ui/toolkit/controlevents.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/filelisting.h"
@@ -213,8 +214,8 @@ void EngineersWindow::done(int result)
 {
     // No.1 offers the register in its three engineer lists: they are refilled (and hidden).
     if (m_changed) {
-        if (ReportPageWidget* specification = m_host.page(PageSpecification))
-            specification->pageActivated();
+        if (auto* specification = qobject_cast<SpecificationPage*>(m_host.page(PageSpecification)))
+            specification->refreshEngineerLists();
     }
     QDialog::done(result);
 }

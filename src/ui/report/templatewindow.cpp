@@ -71,13 +71,14 @@ QString textOf(const std::filesystem::path& path)
 
 } // namespace
 
-TemplateWindow::TemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host)
+TemplateWindow::TemplateWindow(
+    QWidget* owner, InspectionReport& report, ReportPageHost& host, ReportPage page)
     : QDialog(owner)
     , m_report(report)
     , m_host(host)
-    , m_kind(templateKindForPage(report.currentPage))
+    , m_kind(templateKindForPage(page))
 {
-    setWindowTitle(QString::fromStdU16String(templateWindowTitle(report.currentPage)));
+    setWindowTitle(QString::fromStdU16String(templateWindowTitle(page)));
     setFixedSize(500, 305);
     createControls(this, kWindowControls, Id::Note);
     createTabs();
@@ -250,9 +251,9 @@ void TemplateWindow::paintEvent(QPaintEvent* event)
     paintTopRule(this);
 }
 
-void runTemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host)
+void runTemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host, ReportPage page)
 {
-    TemplateWindow window(owner, report, host);
+    TemplateWindow window(owner, report, host, page);
     window.exec();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records/texttable.h"
+#include "core/report/reportpage.h"
 #include "core/report/reporttemplates.h"
 
 #include <QDialog>
@@ -33,8 +34,8 @@ public:
         SaveButton = 3004,
     };
 
-    /// For the page on view (`report.currentPage`: 0 the cover, otherwise No.1).
-    TemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host);
+    /// For the templates of `page`: PageCover, otherwise No.1.
+    TemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host, ReportPage page);
     ~TemplateWindow() override;
 
     QWidget* recallTab() const { return m_recall; }
@@ -64,7 +65,7 @@ private:
     std::unique_ptr<TextTableModel> m_model;
 };
 
-/// Opens the template window of the page on view and waits until it closes.
-void runTemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host);
+/// Opens the template window of `page` and waits until it closes.
+void runTemplateWindow(QWidget* owner, InspectionReport& report, ReportPageHost& host, ReportPage page);
 
 } // namespace varnholt

@@ -4,6 +4,8 @@
 #include "ui/report/engineerspage.h"
 #include "ui/report/engineerswindow.h"
 #include "ui/report/locationsymbolwindow.h"
+#include "ui/report/specificationcontrols.h"
+#include "ui/report/specificationpage.h"
 #include "ui/report/symbolspage.h"
 #include "ui/report/testing/testpagehost.h"
 #include "ui/toolkit/controls.h"
@@ -251,6 +253,11 @@ TEST_F(EngineersTest, NinthCertificateMissingAndUnreadableFiles)
 TEST_F(EngineersTest, RegisterAndDeleteEngineers)
 {
     const QString source = makePicture(dir.filePath("scan.bmp"), { 50, 70 });
+    SpecificationPage specification(report, host);
+    host.setPage(PageSpecification, &specification);
+    auto* firstList = control<QComboBox>(&specification, specification::kIdFirstList);
+    ASSERT_TRUE(firstList);
+    EXPECT_EQ(firstList->count(), 0);
     EngineersWindow window(&page, host);
     EXPECT_EQ(window.windowTitle(), "技術者免許証の画像ファイル");
     EXPECT_EQ(window.entries().rowCount(), 0);
@@ -286,14 +293,21 @@ TEST_F(EngineersTest, RegisterAndDeleteEngineers)
     // The report window's list offers the engineer at once.
     ASSERT_EQ(host.engineers.count(), 1);
     EXPECT_EQ(host.engineers.itemText(0), "佐藤 花子          (UT-2 0071)");
+    // No.1's three lists take the register when the window closes.
+    window.accept();
+    EXPECT_EQ(firstList->count(), 1);
 
     // Delete on the list removes the row and the file (the name holds a blank).
-    auto* list = control<QTableView>(&window, EngineersWindow::Register);
+    EngineersWindow again(&page, host);
+    auto* list = control<QTableView>(&again, EngineersWindow::Register);
     list->selectRow(0);
     QTest::keyClick(list, Qt::Key_Delete);
-    EXPECT_EQ(window.entries().rowCount(), 0);
+    EXPECT_EQ(again.entries().rowCount(), 0);
     EXPECT_FALSE(QFile::exists(QDir(sys).filePath("佐藤 花子(UT-2 0071).bmp")));
     EXPECT_EQ(host.engineers.count(), 0);
+    again.accept();
+    EXPECT_EQ(firstList->count(), 0);
+    host.setPage(PageSpecification, nullptr);
 }
 
 TEST_F(EngineersTest, AMissingSysFolderIsReportedAndChangesNothing)

@@ -78,7 +78,7 @@ TEST_F(TemplateWindowTest, SavedSpecificationTemplateRecallsIntoAnotherReport)
     report.specificationPage.fields[2].set(u"12mm");
     report.specificationPage.fields[5].set(u"A2G");
     {
-        TemplateWindow window(nullptr, report, host);
+        TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
         EXPECT_EQ(window.windowTitle(), "仕様テンプレート");
         seam.answer(MessageAnswer::Ok); // the shared-change warning
         saveAs(window, "標準.Tem1");
@@ -97,7 +97,7 @@ TEST_F(TemplateWindowTest, SavedSpecificationTemplateRecallsIntoAnotherReport)
     other.specificationPage.fields[2].set(u"25mm");
     other.specificationPage.fields[5].set(u"消える");
     other.specificationPage.dates[0] = { 7, 4, 1 };
-    TemplateWindow window(nullptr, other, host);
+    TemplateWindow window(nullptr, other, host, PageSpecification);
     ASSERT_EQ(window.templates().rowCount(), 1);
     EXPECT_EQ(window.templates().cell(0, 0), u"標準");
     choose(window, 0);
@@ -121,14 +121,14 @@ TEST_F(TemplateWindowTest, CoverTemplateListsOnlyTem0AndKeepsTheProject)
     ASSERT_TRUE(
         saveSpecificationTemplate(pathFromText(QDir(sys).filePath("仕様のみ.Tem1").toStdU16String()), {}));
     {
-        TemplateWindow window(nullptr, report, host);
+        TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
         EXPECT_EQ(window.windowTitle(), "表紙テンプレート");
         EXPECT_EQ(window.templates().rowCount(), 0);
         seam.answer(MessageAnswer::Ok);
         saveAs(window, "会社");
     }
     EXPECT_EQ(report.cover.projectName.view(), u"工事A");
-    TemplateWindow window(nullptr, report, host);
+    TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
     ASSERT_EQ(window.templates().rowCount(), 1);
     EXPECT_EQ(window.templates().cell(0, 0), u"会社");
     report.cover.companyLines[0].set(u"変えた");
@@ -153,7 +153,7 @@ TEST_F(TemplateWindowTest, OverwriteAsksAndCancelKeepsTheFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    TemplateWindow window(nullptr, report, host);
+    TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
     seam.answer(MessageAnswer::Ok);
     seam.answer(MessageAnswer::Cancel);
     saveAs(window, "会社");
@@ -183,7 +183,7 @@ TEST_F(TemplateWindowTest, DeleteAsksAndSelectsTheNextRow)
     for (const char* name : { "a", "b", "c" })
         ASSERT_TRUE(saveCoverTemplate(
             pathFromText(QDir(sys).filePath(QString(name) + ".Tem0").toStdU16String()), {}));
-    TemplateWindow window(nullptr, report, host);
+    TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
     auto* list = control<QTableView>(window.recallTab(), Id::RecallList);
     choose(window, 1);
     seam.answer(MessageAnswer::Cancel);
@@ -203,7 +203,7 @@ TEST_F(TemplateWindowTest, UnreadableTemplateOrMissingSysKeepsTheWindowOpen)
 {
     report.currentPage = PageCover;
     ASSERT_TRUE(saveCoverTemplate(pathFromText(QDir(sys).filePath("x.Tem0").toStdU16String()), {}));
-    TemplateWindow window(nullptr, report, host);
+    TemplateWindow window(nullptr, report, host, ReportPage(report.currentPage));
     QFile::remove(QDir(sys).filePath("x.Tem0"));
     choose(window, 0);
     QTest::mouseClick(control<QAbstractButton>(window.recallTab(), Id::RecallApply), Qt::LeftButton);
