@@ -5,6 +5,7 @@
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/runcheck.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
 #include "core/text/numbers.h"
@@ -466,11 +467,11 @@ void AllocationSetupWindow::openFile()
 
 bool AllocationSetupWindow::loadMembers(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileReadResult file = readOutsideFile(path);
+    if (!file)
         return false;
     TextTable loaded = makeMemberList();
-    readListRecords(in, loaded, 3);
+    readListBytes(*file.bytes, loaded, 3);
     m_list.clear();
     for (const TextRow& row : loaded.rows()) {
         if (row.cells.empty() || row.cells[0] != kStockRowMarker)
