@@ -2,12 +2,23 @@
 // NC viewer does, and writes what it draws as JSON, and the viewer's picture as PNG or PDF.
 #include "cli/commands.h"
 #include "cli/jsonwriter.h"
+#include "cli/pdfapplication.h"
+#include "core/inventory/inventorycolumns.h"
+#include "core/inventory/stockfile.h"
 #include "core/nc/dxfreader.h"
 #include "core/nc/gerberreader.h"
 #include "core/nc/ncdrawingbuilder.h"
 #include "core/nc/plateparts.h"
+#include "core/records/atomicfile.h"
 #include "core/text/utf.h"
+#include "ui/ncview/ncpainter.h"
+#include "ui/toolkit/pdffile.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -259,7 +270,134 @@ struct NcRun {
     NcCommandList list;
     NcDrawing drawing;
     NcReadResult result;
+    std::optional<NcPoint> plate; ///< V, H
+    // With --stk: the plate's parts.
+    bool stock = false;
+    TextTable parts { UsageField::Count };
+    std::vector<NcPlacementEntry> offered;
 };
+
+void writePlate(JsonWriter& json, const NcRun& run)
+{
+    json.key("plate");
+    if (run.plate) {
+        json.beginArray();
+        json.value(run.plate->x);
+        json.value(run.plate->y);
+        json.endArray();
+    } else {
+        json.null();
+    }
+    json.key("offered");
+    json.beginArray();
+    for (const NcPlacementEntry& entry : run.offered)
+        json.value(entry.label);
+    json.endArray();
+    json.key("placed");
+    json.beginArray();
+    for (int row = 0; row < run.parts.rowCount(); ++row) {
+        const PartShape shape = parseShape(run.parts.cell(row, UsageField::Length));
+        const std::u16string& kind = run.parts.cell(row, UsageField::Weight);
+        if (placementLabel(u"", u"", kind).empty() || !shape.placed)
+            continue;
+        json.beginObject();
+        json.key("mark");
+        json.value(run.parts.cell(row, UsageField::Mark));
+        json.key("kind");
+        json.value(kind);
+        json.key("numbers");
+        json.beginArray();
+        const int count = shape.kind == PartShapeKind::Circle ? 1
+            : shape.kind == PartShapeKind::Rectangle          ? 2
+            : shape.kind == PartShapeKind::Sector             ? 3
+                                                          : 0;
+        for (int k = 0; k < count; ++k)
+            json.value(shape.numbers[k]);
+        json.endArray();
+        json.key("origin");
+        writePoint(json, { shape.originX, shape.originY });
+        json.endObject();
+    }
+    json.endArray();
+}
+
+std::vector<PartShape> placedShapes(const NcRun& run)
+{
+    std::vector<PartShape> placed;
+    for (int row = 0; row < run.parts.rowCount(); ++row) {
+        if (placementLabel(u"", u"", run.parts.cell(row, UsageField::Weight)).empty())
+            continue;
+        const PartShape shape = parseShape(run.parts.cell(row, UsageField::Length));
+        if (shape.placed && shape.kind != PartShapeKind::None)
+            placed.push_back(shape);
+    }
+    return placed;
+}
+
+NcView pictureView(const NcRun& run, int width, int height)
+{
+    NcView view;
+    view.setCanvasSize(width, height);
+    view.setPlate(run.plate);
+    view.fit(run.drawing.extents());
+    return view;
+}
+
+NcPicture pictureOf(const NcRun& run)
+{
+    NcPicture picture;
+    picture.drawing = &run.drawing;
+    picture.placed = placedShapes(run);
+    return picture;
+}
+
+int writePng(const NcRun& run, const NcOptions& options, std::ostream& err)
+{
+    PdfApplication application;
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        paintNcPicture(painter, pictureView(run, options.width, options.height), pictureOf(run));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const SaveResult saved = saveFileReporting(
+        std::filesystem::u8path(*options.png), std::string_view(bytes.constData(), bytes.size()));
+    if (!saved) {
+        err << "varnholt-cli nc: cannot write " << *options.png << " (" << saved.reason << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
+int writePdf(const NcRun& run, const NcOptions& options, std::ostream& err)
+{
+    PdfApplication application;
+    PdfFileSettings settings;
+    settings.layout = QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    settings.documentName = QString::fromStdString(
+        std::filesystem::u8path(options.file.empty() ? *options.stk : options.file).filename().string());
+    const NcPicture picture = pictureOf(run);
+    const PdfFileResult result
+        = writePdfFile(std::filesystem::u8path(*options.pdf), settings, [&](QPainter& painter, int) {
+              // The screen picture at its width, scaled to the page: lines as wide as a screen pixel.
+              const QPaintDevice* device = painter.device();
+              const double factor = device->width() / double(options.width);
+              const int height = static_cast<int>(device->height() / factor);
+              painter.scale(factor, factor);
+              paintNcPicture(painter, pictureView(run, options.width, height), picture, 1.0);
+              return false;
+          });
+    if (!result.ok()) {
+        err << "varnholt-cli nc: cannot write " << *options.pdf << " (" << result.reason.toStdString()
+            << ")\n";
+        return 1;
+    }
+    return 0;
+}
 
 void writeJson(std::ostream& out, const NcRun& run, const NcOptions& options)
 {
@@ -300,14 +438,71 @@ void writeJson(std::ostream& out, const NcRun& run, const NcOptions& options)
     } else {
         json.null();
     }
+    if (run.stock)
+        writePlate(json, run);
     if (options.commands)
         writeCommands(json, run.list);
     json.endObject();
     json.finish();
 }
 
+int readStock(const NcOptions& options, NcRun& run, std::ostream& err)
+{
+    TextTable stock = makeStockList();
+    TextTable usage = makeUsageList();
+    const StockFileRead read = readStockFile(std::filesystem::u8path(*options.stk), stock, usage);
+    if (read.status != StockReadStatus::Read) {
+        err << "varnholt-cli nc: cannot read " << *options.stk << " as a stock file"
+            << (read.reason.empty() ? "" : " (" + read.reason + ")") << '\n';
+        return 1;
+    }
+    const std::u16string number = fromUtf8(*options.number);
+    int stockRow = -1;
+    for (int row = 0; row < stock.rowCount() && stockRow < 0; ++row) {
+        if (stock.cell(row, StockField::ManagementNumber) == number)
+            stockRow = row;
+    }
+    if (stockRow < 0) {
+        err << "varnholt-cli nc: no stock row " << *options.number << " in " << *options.stk << '\n';
+        return 1;
+    }
+    run.stock = true;
+    run.plate = NcView::plateSize(stock.cell(stockRow, StockField::Size));
+    for (const TextRow& row : usage.rows()) {
+        if (row.cells[UsageField::ManagementNumber] == number)
+            run.parts.appendRow(row.cells);
+    }
+    const NcPlateLoad load = loadPlateParts(run.parts, run.list, run.offered);
+    run.result.insunits = load.insunits;
+    run.drawing = buildDrawing(run.list);
+    int status = 0;
+    for (const NcFileFailure& failure : load.failures) {
+        err << "varnholt-cli nc: " << toUtf8(failure.path) << ": " << toUtf8(failureReason(failure.result))
+            << '\n';
+        if (failure.result.status == NcReadResult::Status::CannotOpen) {
+            status = 1;
+        } else {
+            if (status == 0)
+                status = 2;
+            if (run.result.ok())
+                run.result = failure.result;
+        }
+    }
+    run.result.insunits = load.insunits;
+    return status;
+}
+
 int readFile(const NcOptions& options, NcRun& run, std::ostream& err)
 {
+    if (options.stk)
+        return readStock(options, run, err);
+    if (options.plate) {
+        run.plate = NcView::plateSize(fromUtf8(*options.plate));
+        if (!run.plate) {
+            err << "varnholt-cli nc: --plate takes \"V x H\" in millimetres above 0\n";
+            return 1;
+        }
+    }
     run.dxf = options.format ? *options.format == "dxf" : isDxfName(options.file);
     const std::filesystem::path path = std::filesystem::u8path(options.file);
     run.result = run.dxf ? readDxf(path, run.list) : readGerber(path, run.list);
@@ -335,11 +530,17 @@ int runNc(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (!options)
         return 1;
     NcRun run;
-    const int status = readFile(*options, run, err);
-    if (status == 1)
+    int status = readFile(*options, run, err);
+    if (status == 1 && !run.stock)
         return 1;
     if (options->json)
         writeJson(out, run, *options);
+    if (options->png && writePng(run, *options, err) != 0)
+        status = 1;
+    if (options->pdf && writePdf(run, *options, err) != 0)
+        status = 1;
+    if (!options->json && !options->png && !options->pdf)
+        out << run.list.size() << " rows, " << run.drawing.items().size() << " items drawn\n";
     return status;
 }
 

@@ -171,6 +171,30 @@ const char* parameterName(int keyword, int code)
     return nullptr;
 }
 
+// Group codes are short integers, mostly right-aligned: read them without the general parser.
+bool readGroupCode(std::string_view line, long long& code)
+{
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (line[i] == '-' || line[i] == '+'))
+        negative = line[i++] == '-';
+    const std::size_t digits = i;
+    long long value = 0;
+    while (i < n && line[i] >= '0' && line[i] <= '9' && i - digits < 12)
+        value = value * 10 + (line[i++] - '0');
+    if (i == digits)
+        return false;
+    while (i < n && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    if (i != n)
+        return false;
+    code = negative ? -value : value;
+    return true;
+}
+
 class DxfReader {
 public:
     DxfReader(std::string_view bytes, NcCommandList& list)
@@ -201,6 +225,7 @@ private:
     void closeSection();
     void countSkipped(std::string_view name);
     void appendRow(std::string_view command, std::string_view value, int code);
+    void appendParameter(const char* name, std::string_view value, int code);
     void appendSkippedRows();
 
     NcLines m_lines;
@@ -216,6 +241,8 @@ private:
     std::vector<std::pair<std::string, long long>> m_skipped;
     std::string m_scratch;
     std::string m_layerText;
+    // Parameter names are string literals: their ids are found by address.
+    std::vector<std::pair<const char*, std::uint32_t>> m_parameterIds;
 };
 
 NcReadResult DxfReader::run()
@@ -226,7 +253,7 @@ NcReadResult DxfReader::run()
     std::string_view valueLine;
     while (!m_done && m_lines.next(codeLine)) {
         long long code = 0;
-        if (!parseNcInteger(codeLine, code)) {
+        if (!readGroupCode(codeLine, code)) {
             // Blank lines after the last pair are no damage.
             if (codeLine.find_first_not_of(" \t") == std::string_view::npos && m_lines.onlyBlanksLeft())
                 break;
@@ -423,7 +450,7 @@ void DxfReader::listEntity(const Pending& entity)
                 continue; // +Z is the default and changes nothing
         }
         if (const char* parameter = parameterName(entity.keyword, code))
-            appendRow(parameter, decodeNcText(value, m_scratch), code);
+            appendParameter(parameter, decodeNcText(value, m_scratch), code);
     }
 }
 
@@ -467,6 +494,19 @@ void DxfReader::countSkipped(std::string_view name)
 void DxfReader::appendRow(std::string_view command, std::string_view value, int code)
 {
     m_list.appendNamed(command, value, code, NcFormat::Dxf);
+}
+
+void DxfReader::appendParameter(const char* name, std::string_view value, int code)
+{
+    for (const auto& [known, id] : m_parameterIds) {
+        if (known == name) {
+            m_list.appendNamed(id, value, code, NcFormat::Dxf);
+            return;
+        }
+    }
+    const std::uint32_t id = m_list.commandId(name);
+    m_parameterIds.emplace_back(name, id);
+    m_list.appendNamed(id, value, code, NcFormat::Dxf);
 }
 
 void DxfReader::appendSkippedRows()

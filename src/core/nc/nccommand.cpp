@@ -64,7 +64,11 @@ std::uint64_t NcCommandList::store(std::string_view text)
 
 void NcCommandList::appendNamed(std::string_view command, std::string_view value, int code, NcFormat format)
 {
-    const std::uint32_t name = internCommand(command);
+    appendNamed(internCommand(command), value, code, format);
+}
+
+void NcCommandList::appendNamed(std::uint32_t name, std::string_view value, int code, NcFormat format)
+{
     const std::size_t length = std::min<std::size_t>(value.size(), 0xFFFF);
     m_rows.push_back(Row { store(value.substr(0, length)), name, static_cast<std::uint16_t>(length),
         static_cast<std::uint8_t>(format), 0, code });

@@ -72,6 +72,9 @@ public:
     /// Appends a row whose command is one of few fixed texts (keywords, parameter names): the text is
     /// kept once for the whole list. Both texts are UTF-8 and already cut to their capacity.
     void appendNamed(std::string_view command, std::string_view value, int code, NcFormat format);
+    /// The id of a fixed command text, for appendNamed(id, ...): readers look their names up once.
+    std::uint32_t commandId(std::string_view command) { return internCommand(command); }
+    void appendNamed(std::uint32_t commandId, std::string_view value, int code, NcFormat format);
     /// Appends a row with an empty value whose command text is its own (a whole Gerber line).
     void appendLine(std::string_view command, int code, NcFormat format);
 

@@ -30,7 +30,7 @@ ReportMessage missingPictureMessage(std::u16string_view path)
 OpenReportResult openReport(const std::filesystem::path& path, InspectionReport& report)
 {
     OpenReportResult result;
-    const auto bytes = readRegularFile(path);
+    auto bytes = readRegularFile(path);
     if (!bytes)
         return result;
     result.opened = true;
@@ -39,8 +39,7 @@ OpenReportResult openReport(const std::filesystem::path& path, InspectionReport&
     // file does not carry (grid cells, pictures).
     resetReportContent(report);
     clearResults(report.results);
-    std::istringstream in(*bytes);
-    readReport(in, report);
+    readReport(std::string_view(*bytes), report);
     report.currentPage = PageCover;
 
     KeyPlan& plan = report.keyPlan;

@@ -5,6 +5,7 @@
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/runcheck.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
 #include "core/text/numbers.h"
@@ -52,6 +53,10 @@ QString toQ(const std::u16string& text)
     return QString::fromStdU16String(text);
 }
 
+/// A mark of 15 wide characters, and the room a list cell keeps around its text.
+const QString kWidestMark = QStringLiteral("MMMMMWWWWW00000");
+constexpr int kCellPadding = 12;
+
 /// Most pieces one typed row may ask for.
 constexpr long long kMaxTypedQuantity = 999999;
 
@@ -97,6 +102,9 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
     m_listView->setModel(m_model);
     for (int column = 0; column < m_list.columnCount(); ++column)
         m_listView->setColumnWidth(column, m_list.columnSpecs()[static_cast<std::size_t>(column)].width);
+    // The mark column shows a whole mark of the list's 15 characters instead of cutting it with "…".
+    const int markWidth = QFontMetrics(m_listView->font()).horizontalAdvance(kWidestMark) + kCellPadding;
+    m_listView->setColumnWidth(0, std::max(m_listView->columnWidth(0), markWidth));
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         [this] { m_model->storeSelection(*m_listView->selectionModel()); });
     m_listView->viewport()->installEventFilter(this);
@@ -459,11 +467,11 @@ void AllocationSetupWindow::openFile()
 
 bool AllocationSetupWindow::loadMembers(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileReadResult file = readOutsideFile(path);
+    if (!file)
         return false;
     TextTable loaded = makeMemberList();
-    readListRecords(in, loaded, 3);
+    readListBytes(*file.bytes, loaded, 3);
     m_list.clear();
     for (const TextRow& row : loaded.rows()) {
         if (row.cells.empty() || row.cells[0] != kStockRowMarker)

@@ -1,15 +1,14 @@
-// Until the template window is built, "テンプレート..." tells the user so.
+// "テンプレート..." of the cover and No.1 opens the template window of the page.
 #include "ui/report/reportpagetemplates.h"
 
 #include "ui/report/reportpagewidget.h"
-#include "ui/toolkit/seams.h"
+#include "ui/report/templatewindow.h"
 
 namespace varnholt {
 
-void openPageTemplates(ReportPageWidget& page, ReportPage)
+void openPageTemplates(ReportPageWidget& page, ReportPage kind)
 {
-    ask(&page, QStringLiteral("テンプレートはこの版ではまだ使えません。"), QStringLiteral("Warning"),
-        MessageIcon::Information, MessageButtons::Ok);
+    runTemplateWindow(page.window(), page.report(), page.host(), kind);
 }
 
 } // namespace varnholt

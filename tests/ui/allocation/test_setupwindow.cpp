@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -589,3 +591,18 @@ INSTANTIATE_TEST_SUITE_P(SaveQuestion, SetupDiscardTest,
         DiscardCase { Flow::Open, MessageAnswer::No, SaveOutcome::None, true },
         DiscardCase { Flow::Open, MessageAnswer::Cancel, SaveOutcome::None, false }),
     discardCaseName);
+
+// A mark of the list's full 15 characters shows whole, and the three columns still fit the list.
+TEST_F(SetupWindowTest, MarkColumnShowsFifteenCharacters)
+{
+    const QString mark = QStringLiteral("MMMMMWWWWW00000");
+    typeRow(mark, "1000", "1");
+    QTableView* view = window->listView();
+    const int textWidth = QFontMetrics(view->font()).horizontalAdvance(mark);
+    EXPECT_GT(view->columnWidth(0), textWidth);
+    EXPECT_EQ(view->model()->data(view->model()->index(0, 0)).toString(), mark);
+    const int total = view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2);
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LE(total, view->width() - 2 * view->frameWidth() - scrollBar)
+        << "no horizontal scrolling, also with a vertical scroll bar: " << total;
+}
