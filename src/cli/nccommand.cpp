@@ -307,9 +307,9 @@ void writePlate(JsonWriter& json, const NcRun& run)
         json.value(kind);
         json.key("numbers");
         json.beginArray();
-        const int count = shape.kind == ShapeKind::Circle ? 1
-            : shape.kind == ShapeKind::Rectangle          ? 2
-            : shape.kind == ShapeKind::Sector             ? 3
+        const int count = shape.kind == PartShapeKind::Circle ? 1
+            : shape.kind == PartShapeKind::Rectangle          ? 2
+            : shape.kind == PartShapeKind::Sector             ? 3
                                                           : 0;
         for (int k = 0; k < count; ++k)
             json.value(shape.numbers[k]);
@@ -328,7 +328,7 @@ std::vector<PartShape> placedShapes(const NcRun& run)
         if (placementLabel(u"", u"", run.parts.cell(row, UsageField::Weight)).empty())
             continue;
         const PartShape shape = parseShape(run.parts.cell(row, UsageField::Length));
-        if (shape.placed && shape.kind != ShapeKind::None)
+        if (shape.placed && shape.kind != PartShapeKind::None)
             placed.push_back(shape);
     }
     return placed;

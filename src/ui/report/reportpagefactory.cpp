@@ -8,6 +8,7 @@
 
 // Cover and No.1 to No.4
 #include "ui/report/coverpage.h"
+#include "ui/report/explanationpage.h"
 #include "ui/report/specificationpage.h"
 
 // No.5, No.6 and No.11
@@ -31,6 +32,10 @@ ReportPageWidget* createReportPage(ReportPage page, InspectionReport& report, Re
         return new CoverPage(report, host);
     case PageSpecification:
         return new SpecificationPage(report, host);
+    case PageDefectEvaluation:
+    case PageRejectionTable:
+    case PageDefectPosition:
+        return new ExplanationPage(report, host, page);
 
         // No.5, No.6 and No.11
     case PageKeyPlan:

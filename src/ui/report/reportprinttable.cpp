@@ -21,11 +21,11 @@ const ReportPrintTable kPrinters = { {
     // 1 仕様
     { paintSpecificationSheet, nullptr },
     // 2 欠陥の評価
-    { nullptr, nullptr },
+    { paintDefectEvaluationSheet, nullptr },
     // 3 不合格判定表
-    { nullptr, nullptr },
+    { paintRejectionTableSheet, nullptr },
     // 4 欠陥位置
-    { nullptr, nullptr },
+    { paintDefectPositionSheet, nullptr },
     // 5 キープラン
     { paintKeyPlanSheet, nullptr },
     // 6 検査箇所記号

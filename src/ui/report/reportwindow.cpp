@@ -107,7 +107,7 @@ void ReportWindow::buildClient()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* header = new QWidget(m_client);
+    auto* header = m_header = new QWidget(m_client);
     header->setFixedSize(kClientWidth, kTabY);
     createControls(header, headerControls(), 0);
     column->addWidget(header);
@@ -146,7 +146,7 @@ void ReportWindow::buildClient()
     m_scroll->setFixedHeight(areaHeight);
     column->addWidget(m_scroll);
 
-    auto* bottom = new QWidget(m_client);
+    auto* bottom = m_bottom = new QWidget(m_client);
     bottom->setFixedSize(kClientWidth, kBottomHeight);
     createControls(bottom, bottomControls(), 0);
     column->addWidget(bottom);
@@ -189,6 +189,13 @@ QAction* ReportWindow::menuAction(int command) const
     }
 }
 
+QWidget* ReportWindow::windowControl(int id) const
+{
+    if (QWidget* found = findControl(m_header, id))
+        return found;
+    return findControl(m_bottom, id);
+}
+
 ReportPageWidget* ReportWindow::currentPageWidget() const
 {
     return m_shownPage >= 0 ? m_pages[static_cast<std::size_t>(m_shownPage)] : nullptr;
@@ -209,7 +216,7 @@ void ReportWindow::tabChanged()
 void ReportWindow::showBottomControls(int page)
 {
     for (const ControlSpec& entry : bottomControls()) {
-        if (QWidget* widget = findControl(m_client, entry.id))
+        if (QWidget* widget = findControl(m_bottom, entry.id))
             widget->setVisible(bottomControlShown(entry.id, page));
     }
 }
@@ -276,7 +283,7 @@ void ReportWindow::manageEngineers()
 
 QString ReportWindow::shownPath() const
 {
-    return controlText(m_client, kIdPath);
+    return controlText(m_header, kIdPath);
 }
 
 std::filesystem::path ReportWindow::chooseReportFile(bool forSave, const QString& proposed)
@@ -313,7 +320,7 @@ bool ReportWindow::openFile()
         m_report->currentPage = m_shownPage;
         return false;
     }
-    setControlText(m_client, kIdPath, shown);
+    setControlText(m_header, kIdPath, shown);
     for (const ReportMessage& message : result.messages)
         ask(this, message);
 
@@ -348,7 +355,7 @@ bool ReportWindow::saveFile(bool askForName)
             MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
-    setControlText(m_client, kIdPath, target);
+    setControlText(m_header, kIdPath, target);
     updateMenus();
     return true;
 }
@@ -373,7 +380,7 @@ void ReportWindow::documentChanged()
 
 void ReportWindow::setSubPageText(const QString& text)
 {
-    setControlText(m_client, kIdSubPage, text);
+    setControlText(m_bottom, kIdSubPage, text);
 }
 
 void ReportWindow::flashWindow()
@@ -384,7 +391,7 @@ void ReportWindow::flashWindow()
 
 QComboBox* ReportWindow::engineerList()
 {
-    return control<QComboBox>(m_client, kIdEngineers);
+    return control<QComboBox>(m_bottom, kIdEngineers);
 }
 
 ReportPageWidget* ReportWindow::page(ReportPage which)

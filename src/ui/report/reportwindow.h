@@ -30,8 +30,10 @@ public:
     /// The menu command 112, 113, 124, 179 or 114.
     QAction* menuAction(int command) const;
     QTabBar* tabBar() const { return m_tabs; }
-    /// The client area holding every control (find them with findControl).
+    /// The client area below the menu.
     QWidget* client() const { return m_client; }
+    /// The window's own control `id` (3000 .. 3022; pages have controls with the same ids).
+    QWidget* windowControl(int id) const;
     /// The page on view.
     ReportPageWidget* currentPageWidget() const;
 
@@ -76,6 +78,10 @@ private:
     QAction* m_print = nullptr;
     QAction* m_close = nullptr;
     QWidget* m_client = nullptr;
+    /// The header (3000, 3001) and the bottom row (3003 .. 3022): their ids also occur on pages,
+    /// so controls are looked up here, never in the whole client.
+    QWidget* m_header = nullptr;
+    QWidget* m_bottom = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_tabFrame = nullptr;
     QTabBar* m_tabs = nullptr;
