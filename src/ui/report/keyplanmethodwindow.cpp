@@ -32,7 +32,7 @@ const ControlSpec kControls[] = {
         400, 22, FromPictures, 2 },
     { 0, cls::Button, QStringLiteral("画像ファイルについて"), PushButton, 465, 90, 115, 28, AboutPictures,
         2 },
-    { 0, cls::Button, QStringLiteral("OK"), DefaultButton, 465, 138, 115, 30, Ok, 2 },
+    { 0, cls::Button, QStringLiteral("OK"), DefaultButton, 460, 138, 125, 30, Ok, 2 },
 };
 
 } // namespace
