@@ -45,17 +45,17 @@ constexpr int kIdCanvas = 3012;
 constexpr int kShapeColumn = 3;
 
 const ControlSpec kControls[] = {
-    { 0, cls::Static, QStringLiteral("鋼板サイズ"), NoWrap | VCentre, 10, 10, 75, 22, kIdSizeLabel, 2 },
-    { 0, cls::Edit, QString(), ReadOnly, 88, 10, 130, 22, kIdSize, 2 },
-    { 0, cls::Button, QStringLiteral("全体図"), PushButton, 228, 8, 80, 26, kIdFit, 2 },
-    { 0, cls::Button, QStringLiteral("原点表示"), AutoCheckBox, 320, 10, 95, 22, kIdOrigin, 2 },
-    { 0, cls::Button, QStringLiteral("NCデータ表示"), AutoCheckBox, 420, 10, 120, 22, kIdNcData, 2 },
-    { 0, cls::Button, QStringLiteral("ビューワー配置部材表示"), AutoCheckBox, 545, 10, 185, 22, kIdPlaced,
+    { 0, cls::Static, QStringLiteral("鋼板サイズ"), NoWrap | VCentre, 10, 10, 70, 22, kIdSizeLabel, 2 },
+    { 0, cls::Edit, QString(), ReadOnly, 84, 10, 110, 22, kIdSize, 2 },
+    { 0, cls::Button, QStringLiteral("全体図"), PushButton, 202, 8, 70, 26, kIdFit, 2 },
+    { 0, cls::Button, QStringLiteral("原点表示"), AutoCheckBox, 282, 10, 90, 22, kIdOrigin, 2 },
+    { 0, cls::Button, QStringLiteral("NCデータ表示"), AutoCheckBox, 376, 10, 110, 22, kIdNcData, 2 },
+    { 0, cls::Button, QStringLiteral("ビューワー配置部材表示"), AutoCheckBox, 490, 10, 170, 22, kIdPlaced,
         2 },
-    { 0, cls::Static, QStringLiteral("部材マーク"), NoWrap | VCentre, 740, 10, 75, 22, kIdMarkLabel, 2 },
-    { 0, cls::ComboBox, QString(), DropDownList, 818, 9, 200, 24, kIdPlacement, 2 },
-    { 0, cls::Button, QStringLiteral("配置"), PushButton, 1026, 8, 64, 26, kIdPlace, 2 },
-    { 0, cls::Button, QStringLiteral("表示ヘルプ"), PushButton, 1100, 8, 96, 26, kIdHelp, 2 },
+    { 0, cls::Static, QStringLiteral("部材マーク"), NoWrap | VCentre, 668, 10, 70, 22, kIdMarkLabel, 2 },
+    { 0, cls::ComboBox, QString(), DropDownList, 740, 9, 200, 24, kIdPlacement, 2 },
+    { 0, cls::Button, QStringLiteral("配置"), PushButton, 948, 8, 56, 26, kIdPlace, 2 },
+    { 0, cls::Button, QStringLiteral("表示ヘルプ"), PushButton, 1012, 8, 88, 26, kIdHelp, 2 },
     { 0, cls::Static, QString(), NoWrap | VCentre, 1170, 10, 220, 18, kIdFileName, 2 },
     { 0, cls::ListView, QString(), SingleSelection | ShowSelectionAlways, 1170, 30, 220, 760, kIdCommands,
         2 },
@@ -81,6 +81,8 @@ NcViewerWindow::NcViewerWindow(NcViewerOwner& owner, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("NC ファイルビューワー"));
     resize(1400, 800);
+    // Narrower, the command list would cover the controls of the top row.
+    setMinimumSize(1340, 400);
     createControls(this, kControls, kIdCanvas);
     m_canvas = control<Canvas>(this, kIdCanvas);
     m_placement = control<QComboBox>(this, kIdPlacement);
