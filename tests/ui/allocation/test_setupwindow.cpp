@@ -558,11 +558,23 @@ TEST_P(SetupDiscardTest, ListIsKeptUnlessSavedOrDiscarded)
         if (c.goesOn)
             seam.answerFile(other);
         window->menuAction(AllocationSetupWindow::CommandOpen)->trigger();
-        expectOnlyMessage("保存しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
     } else {
         window->close();
-        expectOnlyMessage(
-            "保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    }
+    // The question, and after a failed save the reason it failed.
+    ASSERT_EQ(seam.messages.size(), c.save == SaveOutcome::Failed ? 2 : 1);
+    EXPECT_EQ(seam.messages[0].text,
+        c.flow == Flow::Open ? QStringLiteral("保存しますか。") : QStringLiteral("保存して終了しますか。"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("WARNING"));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(seam.messages[0].buttons, MessageButtons::YesNoCancel);
+    if (c.save == SaveOutcome::Failed) {
+        const QString head = QStringLiteral("ファイルを保存できません。\r\n")
+            + folder.filePath("no such folder/saved.len") + "\r\n";
+        EXPECT_TRUE(seam.messages[1].text.startsWith(head)) << seam.messages[1].text.toStdString();
+        EXPECT_GT(seam.messages[1].text.size(), head.size()) << "the reason follows";
+        EXPECT_EQ(seam.messages[1].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(seam.messages[1].icon, MessageIcon::Error);
     }
 
     const int saveDialogs = c.save == SaveOutcome::None ? 0 : 1;
