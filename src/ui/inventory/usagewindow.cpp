@@ -11,6 +11,7 @@
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/seams.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -76,6 +77,9 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     m_linear->show();
     m_state.usagePage = kLinearPage;
     connect(m_tabs, &QTabBar::currentChanged, this, &UsageWindow::tabChosen);
+    // Undo and redo work from this window too, as from the inventory's menu.
+    addAction(owner.undoAction());
+    addAction(owner.redoAction());
     move(usagePosition(owner, frameSize()));
 }
 

@@ -2,6 +2,7 @@
 // linear parts in the used-part window, writes pieces off, and registers plate parts.
 #include "core/inventory/usagerules.h"
 #include "inventoryuitest.h"
+#include "ui/inventory/kerfwindow.h"
 #include "ui/inventory/linearpage.h"
 #include "ui/inventory/ncfilepage.h"
 #include "ui/inventory/placementpage.h"
