@@ -41,9 +41,9 @@ const ControlSpec kInventoryControls[] = {
     { 0, cls::Button, QStringLiteral("使用状況登録..."), PushButton | Disabled, 1220, 88, 150, 30, Id::Usage,
         3 },
     { 0, cls::ListView, QString(), SingleSelection | ShowSelectionAlways | CheckBoxes, 40, 160, 1365, 310,
-        Id::StockList, 11 },
+        Id::StockList, 7 },
     { 0, cls::ListView, QString(), SingleSelection | ShowSelectionAlways | Hidden, 40, 370, 800, 300,
-        Id::UsageList, 11 },
+        Id::UsageList, 7 },
     { 0, cls::Button, QStringLiteral("選択解除"), PushButton, 1240, 472, 120, 23, Id::Deselect, 2 },
     { 0, cls::Static, QStringLiteral("✔は使用済み"), NoWrap, 50, 475, 120, 20, Id::UsedMarkNote, 2 },
 };

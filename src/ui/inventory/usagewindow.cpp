@@ -6,10 +6,12 @@
 #include "ui/inventory/inventorywindow.h"
 #include "ui/inventory/linearpage.h"
 #include "ui/inventory/platepage.h"
+#include "ui/ncview/platepageviewer.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/seams.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -66,6 +68,7 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     const QRect pageRect(kTabArea.x() + 10, kTabArea.y() + 30, kTabArea.width() - 20, kTabArea.height() - 40);
     m_linear = new LinearPage(this, m_state);
     m_plate = new PlatePage(this, m_state);
+    m_plate->setNcViewer(runNcViewer);
     for (QWidget* page : { static_cast<QWidget*>(m_linear), static_cast<QWidget*>(m_plate) }) {
         page->setGeometry(pageRect);
         page->hide();
@@ -74,6 +77,9 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     m_linear->show();
     m_state.usagePage = kLinearPage;
     connect(m_tabs, &QTabBar::currentChanged, this, &UsageWindow::tabChosen);
+    // Undo and redo work from this window too, as from the inventory's menu.
+    addAction(owner.undoAction());
+    addAction(owner.redoAction());
     move(usagePosition(owner, frameSize()));
 }
 
