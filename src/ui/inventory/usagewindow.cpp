@@ -6,6 +6,7 @@
 #include "ui/inventory/inventorywindow.h"
 #include "ui/inventory/linearpage.h"
 #include "ui/inventory/platepage.h"
+#include "ui/ncview/platepageviewer.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/seams.h"
@@ -67,6 +68,7 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     const QRect pageRect(kTabArea.x() + 10, kTabArea.y() + 30, kTabArea.width() - 20, kTabArea.height() - 40);
     m_linear = new LinearPage(this, m_state);
     m_plate = new PlatePage(this, m_state);
+    m_plate->setNcViewer(runNcViewer);
     for (QWidget* page : { static_cast<QWidget*>(m_linear), static_cast<QWidget*>(m_plate) }) {
         page->setGeometry(pageRect);
         page->hide();
