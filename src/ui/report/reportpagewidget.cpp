@@ -39,9 +39,10 @@ void ReportPageWidget::paintEvent(QPaintEvent*)
 
 void ReportPageWidget::mousePressEvent(QMouseEvent* event)
 {
+    // Accepted here, so that the window does not pass the same click on to the page again.
+    event->accept();
     if (event->button() == Qt::LeftButton)
         pageClicked(event->position().toPoint());
-    QWidget::mousePressEvent(event);
 }
 
 } // namespace varnholt
