@@ -296,7 +296,7 @@ void BM_MouseMoveWhilePlacing(benchmark::State& state)
         paintNcPicture(painter, view, picture);
     }
     PartShape shape;
-    shape.kind = ShapeKind::Sector;
+    shape.kind = PartShapeKind::Sector;
     shape.numbers[0] = 300;
     shape.numbers[1] = 0;
     shape.numbers[2] = 135;

@@ -5,6 +5,7 @@
 #include "core/report/reportio.h"
 #include "core/report/results/judgement.h"
 #include "core/report/results/resultsdata.h"
+#include "core/report/results/resultsrowindex.h"
 #include "core/report/utpairs.h"
 #include "core/text/textops.h"
 
@@ -100,8 +101,9 @@ void BM_JudgeEveryDataNumber(benchmark::State& state)
         state.PauseTiming();
         ResultsData data = original;
         state.ResumeTiming();
+        ResultsRowIndex index(data);
         for (int dataNo = 1; dataNo <= count; ++dataNo) {
-            if (judgeDataNo(data, dataNo))
+            if (judgeDataNo(data, dataNo, &index))
                 state.SkipWithError("a data number was refused");
         }
         benchmark::DoNotOptimize(data.flawRecords.data());

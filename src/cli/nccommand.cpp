@@ -307,10 +307,10 @@ void writePlate(JsonWriter& json, const NcRun& run)
         json.value(kind);
         json.key("numbers");
         json.beginArray();
-        const int count = shape.kind == ShapeKind::Circle ? 1
-            : shape.kind == ShapeKind::Rectangle          ? 2
-            : shape.kind == ShapeKind::Sector             ? 3
-                                                          : 0;
+        const int count = shape.kind == PartShapeKind::Circle ? 1
+            : shape.kind == PartShapeKind::Rectangle          ? 2
+            : shape.kind == PartShapeKind::Sector             ? 3
+                                                              : 0;
         for (int k = 0; k < count; ++k)
             json.value(shape.numbers[k]);
         json.endArray();
@@ -328,7 +328,7 @@ std::vector<PartShape> placedShapes(const NcRun& run)
         if (placementLabel(u"", u"", run.parts.cell(row, UsageField::Weight)).empty())
             continue;
         const PartShape shape = parseShape(run.parts.cell(row, UsageField::Length));
-        if (shape.placed && shape.kind != ShapeKind::None)
+        if (shape.placed && shape.kind != PartShapeKind::None)
             placed.push_back(shape);
     }
     return placed;
@@ -539,6 +539,9 @@ int runNc(const Arguments& arguments, std::ostream& out, std::ostream& err)
         status = 1;
     if (options->pdf && writePdf(run, *options, err) != 0)
         status = 1;
+    if (run.drawing.truncated())
+        err << "varnholt-cli nc: the drawing holds more than " << NcDrawing::kPrimitiveLimit
+            << " primitives; only the first are drawn\n";
     if (!options->json && !options->png && !options->pdf)
         out << run.list.size() << " rows, " << run.drawing.items().size() << " items drawn\n";
     return status;

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/jsonwriter.h"
 #include "cli/pdfapplication.h"
+#include "cli/resultsjson.h"
 #include "core/report/inspectionreport.h"
 #include "core/report/reportio.h"
 #include "core/text/utf.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr std::string_view kUsage
     = "usage: varnholt-cli report FILE.ut --pdf OUT [--pages LIST] [--weld-length percent|absolute] "
       "[--json]\n"
-      "  --pdf OUT        write the printed report to OUT (PDF, A4 portrait)\n"
+      "  --pdf OUT        write the printed report to OUT (PDF, A4 portrait); may be left out with --json\n"
       "  --pages LIST     pages and ranges of pages 0..11, such as 0-6,11 (default: all twelve)\n"
       "  --weld-length M  weld lengths of No.10 as percent (default) or absolute values\n"
       "  --json           describe every printed sheet as one JSON object on stdout\n";
@@ -108,7 +109,8 @@ std::optional<Options> parseOptions(const Arguments& args, std::ostream& err)
             return std::nullopt;
         }
     }
-    if (options.input.empty() || options.pdf.empty()) {
+    // Without --pdf the command only describes the report (--json).
+    if (options.input.empty() || (options.pdf.empty() && !options.json)) {
         err << kUsage;
         return std::nullopt;
     }
@@ -180,7 +182,7 @@ void writeSheetLayout(JsonWriter& json, int sheet, int page, int n, const Record
     json.endObject();
 }
 
-void writeJson(std::ostream& out, const InspectionReport& report, const ReportPrintSelection& selection,
+void writeJson(std::ostream& out, InspectionReport& report, const ReportPrintSelection& selection,
     const std::vector<std::u16string>& warnings)
 {
     JsonWriter json(out);
@@ -194,6 +196,7 @@ void writeJson(std::ostream& out, const InspectionReport& report, const ReportPr
         json.value(reportSheetCount(report, page));
     }
     json.endObject();
+    writeResultsJson(json, report);
     json.key("layout");
     json.beginArray();
     ReportSheetSequence sheets(report, selection);
@@ -251,6 +254,13 @@ int runReport(const Arguments& args, std::ostream& out, std::ostream& err)
         warnings.push_back(message.text);
     }
     report.weldLengthAbsolute = options->absolute ? 1 : 0;
+    if (selection.pages[PageSummary])
+        reportIncompleteSummary(report, err);
+    if (options->pdf.empty()) {
+        PdfApplication application; // the layout is measured with the real fonts
+        writeJson(out, report, selection, warnings);
+        return 0;
+    }
 
     PdfApplication application;
     PrintTarget target;

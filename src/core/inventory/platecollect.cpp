@@ -121,21 +121,21 @@ std::optional<PlacementFields> placementFieldsOf(std::u16string_view shapeText)
     const auto whole = [](double value) { return formatString(u"%.0lf", value); };
     PlacementFields fields;
     switch (shape.kind) {
-    case ShapeKind::Rectangle:
+    case PartShapeKind::Rectangle:
         fields.vertical = whole(shape.numbers[0]);
         fields.horizontal = whole(shape.numbers[1]);
         return fields;
-    case ShapeKind::Circle:
+    case PartShapeKind::Circle:
         fields.rectangle = false;
         fields.radius = whole(shape.numbers[0]);
         return fields;
-    case ShapeKind::Sector:
+    case PartShapeKind::Sector:
         fields.rectangle = false;
         fields.radius = whole(shape.numbers[0]);
         fields.startAngle = whole(shape.numbers[1]);
         fields.endAngle = whole(shape.numbers[2]);
         return fields;
-    case ShapeKind::None:
+    case PartShapeKind::None:
         break;
     }
     return std::nullopt;

@@ -444,6 +444,11 @@ bool AllocationSetupWindow::saveFile(bool askForName)
     if (result.saved)
         setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
     updateMenus();
+    // A save that did not happen is said, so that no one leaves believing the list is on disk.
+    if (!result.saved)
+        prompt::error(this,
+            QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2")
+                .arg(QString::fromStdU16String(path.u16string()), QString::fromStdString(result.reason)));
     return result.saved;
 }
 

@@ -323,10 +323,10 @@ void paintPartShape(QPainter& painter, const NcView& view, const PartShape& shap
     LineBatch batch(painter, view);
     const double* n = shape.numbers;
     switch (shape.kind) {
-    case ShapeKind::Circle:
+    case PartShapeKind::Circle:
         arc(batch, view, { ox, oy }, n[0], 0, 360);
         break;
-    case ShapeKind::Rectangle: {
+    case PartShapeKind::Rectangle: {
         // Four 1-pixel lines; the right and top edges one pixel inside.
         const double left = view.pixelX(ox);
         const double right = view.pixelX(ox + n[1]) - 1;
@@ -338,7 +338,7 @@ void paintPartShape(QPainter& painter, const NcView& view, const PartShape& shap
         batch.line(left, top, left, bottom);
         break;
     }
-    case ShapeKind::Sector: {
+    case PartShapeKind::Sector: {
         const double r = n[0];
         const double a1 = n[1] * kNcPi / 180;
         const double a2 = n[2] * kNcPi / 180;
@@ -349,7 +349,7 @@ void paintPartShape(QPainter& painter, const NcView& view, const PartShape& shap
         batch.line(cx, cy, view.pixelX(ox + r * std::cos(a2)), view.pixelY(oy + r * std::sin(a2)));
         break;
     }
-    case ShapeKind::None:
+    case PartShapeKind::None:
         break;
     }
 }

@@ -53,7 +53,7 @@ public:
     int placementEntry = -1;
     int placementRow = -1;
     PartShape placementShape;
-    ShapeKind animation = ShapeKind::None;
+    PartShapeKind animation = PartShapeKind::None;
     int lastX = -1;
     int lastY = -1;
 

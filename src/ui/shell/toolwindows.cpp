@@ -2,6 +2,7 @@
 #include "ui/shell/toolwindows.h"
 
 #include "ui/allocation/allocationsetupwindow.h"
+#include "ui/inventory/inventorywindow.h"
 #include "ui/report/reportwindow.h"
 #include "ui/sections/sectionwindow.h"
 #include "ui/toolkit/controls.h"
@@ -53,7 +54,7 @@ void runReportTool(QWidget* owner)
 
 void runInventoryTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("在庫管理"));
+    runInventoryWindow(owner);
 }
 
 void runToolWindow(int command, QWidget* owner)
