@@ -291,3 +291,17 @@ TEST(ReportWindow, EngineerManagementWarnsFirst)
     EXPECT_EQ(seam.messages[0].caption, QStringLiteral("Warning"));
     EXPECT_EQ(seam.messages[0].buttons, MessageButtons::OkCancel);
 }
+
+TEST(ReportWindow, AClickReachesThePageOnce)
+{
+    ScriptedSeam seam;
+    ReportWindow window;
+    window.show();
+    QWidget* era = findControl(window.page(PageCover), CoverPage::EraId);
+    QTest::mouseClick(era, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(seam.datePicks, 1);
+    // a click on the window outside its controls goes to the page, at the page's point
+    const QPoint eraInClient = era->mapTo(window.client(), QPoint(5, 5));
+    QTest::mouseClick(window.client(), Qt::LeftButton, {}, eraInClient);
+    EXPECT_EQ(seam.datePicks, 2);
+}
