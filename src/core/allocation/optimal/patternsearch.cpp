@@ -1,7 +1,9 @@
 // Column generation with rounding and diving.
 #include "core/allocation/optimal/patternsearch.h"
 
+#include "core/allocation/optimal/branchandprice.h"
 #include "core/allocation/optimal/patterninteger.h"
+#include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,47 +22,6 @@ constexpr int diveRounds = 4;
 constexpr double maxFillBars = 150;
 // Most patterns the exact search over every pattern takes on.
 constexpr std::size_t maxCompletePatterns = 20000;
-
-PatternCounts countsOf(const ModelBar& bar)
-{
-    std::map<int, int> counts;
-    for (int t : bar.types) {
-        ++counts[t];
-    }
-    return PatternCounts(counts.begin(), counts.end());
-}
-
-// The pieces of a pattern taken off the residual demand. A piece no longer wanted gives way to the
-// longest wanted piece that is not longer (the exchange columns of the master price exactly this),
-// so the bar still fits; pieces with nothing left to stand in for are dropped.
-ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual)
-{
-    ModelBar bar { pattern.stock, {}, 0 };
-    for (const auto& [t, n] : pattern.counts) {
-        const std::int64_t w = model.weight[static_cast<std::size_t>(t)];
-        for (int i = 0; i < n; ++i) {
-            int take = residual[static_cast<std::size_t>(t)] > 0 ? t : -1;
-            for (std::size_t u = 0; take < 0 && u < residual.size(); ++u) {
-                if (residual[u] > 0 && model.weight[u] <= w
-                    && (take < 0 || model.weight[u] > model.weight[static_cast<std::size_t>(take)])) {
-                    take = static_cast<int>(u);
-                }
-            }
-            if (take < 0) {
-                continue;
-            }
-            --residual[static_cast<std::size_t>(take)];
-            bar.types.push_back(take);
-            bar.load += model.weight[static_cast<std::size_t>(take)];
-        }
-    }
-    return bar;
-}
-
-bool nothingLeft(const std::vector<int>& residual)
-{
-    return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });
-}
 
 } // namespace
 
@@ -133,6 +94,13 @@ SearchOutcome PatternSearch::run()
         }
         if (!closed() && !timeUp()) {
             dive();
+        }
+        if (!closed() && !timeUp() && BranchAndPrice::suits(m_model, m_usable)) {
+            BranchAndPrice tree(
+                m_model, m_usable, *m_costs, std::vector<int>(stocks, -1), m_deadline,
+                [this](ModelPlan plan) { offer(std::move(plan)); }, [this] { return m_bestCost; });
+            const TreeOutcome outcome = tree.run(m_master->patterns(), m_bound);
+            m_bound = std::max(m_bound, std::min(outcome.bound, m_bestCost));
         }
         if (!closed() && !timeUp()) {
             solveInteger();

@@ -1,0 +1,296 @@
+// Depth-first branch-and-price on arc flows.
+#include "core/allocation/optimal/branchandprice.h"
+
+#include "core/allocation/optimal/patternplans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace varnholt::optimal {
+
+namespace {
+
+constexpr double flowTolerance = 1e-6;
+// Largest pricing table (positions × pieces) the tree takes on.
+constexpr double maxTableCells = 4e6;
+// Columns added per stock kind and pricing round.
+constexpr int columnsPerRound = 6;
+
+} // namespace
+
+BranchAndPrice::BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable,
+    const AchievableCosts& costs, std::vector<int> supply, Clock::time_point deadline,
+    std::function<void(ModelPlan)> offer, std::function<double()> incumbent)
+    : m_model(model)
+    , m_usable(usable)
+    , m_costs(costs)
+    , m_supply(std::move(supply))
+    , m_deadline(deadline)
+    , m_offer(std::move(offer))
+    , m_incumbent(std::move(incumbent))
+{
+    for (std::size_t j = 0; j < model.cost.size(); ++j) {
+        if (usable[j]) {
+            m_scale = std::max(m_scale, model.cost[j]);
+        }
+    }
+}
+
+BranchAndPrice::~BranchAndPrice() = default;
+
+bool BranchAndPrice::suits(const PackingModel& model, const std::vector<bool>& usable)
+{
+    double pieces = 0.0;
+    for (int d : model.demand) {
+        pieces += std::max(d, 0);
+    }
+    double cells = 0.0;
+    for (std::size_t j = 0; j < model.capacity.size(); ++j) {
+        if (usable[j]) {
+            cells += static_cast<double>(model.capacity[j] + 1) * pieces;
+        }
+    }
+    return model.exact && cells <= maxTableCells;
+}
+
+bool BranchAndPrice::beaten(double bound) const
+{
+    const double best = m_incumbent();
+    return m_costs.roundUp(bound) >= best - 1e-7 * std::max(1.0, best);
+}
+
+TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double rootBound)
+{
+    TreeOutcome outcome;
+    std::vector<double> costs;
+    for (double c : m_model.cost) {
+        costs.push_back(c / m_scale);
+    }
+    m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
+        m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
+    }
+    for (std::size_t j = 0; j < m_supply.size(); ++j) {
+        if (m_supply[j] >= 0) {
+            m_master->setSupply(static_cast<int>(j), m_supply[j]);
+        }
+    }
+    for (const Pattern& p : columns) {
+        if (p.stock >= -1) {
+            m_master->addPattern(p);
+        }
+    }
+
+    std::vector<Node> stack { Node { {}, rootBound } };
+    while (!stack.empty()) {
+        if (timeUp()) {
+            // The open nodes bound what is left of the search.
+            double bound = m_incumbent();
+            for (const Node& node : stack) {
+                bound = std::min(bound, node.bound);
+            }
+            outcome.bound = std::max(rootBound, bound);
+            return outcome;
+        }
+        Node node = std::move(stack.back());
+        stack.pop_back();
+        if (beaten(node.bound)) {
+            continue;
+        }
+        ++outcome.nodes;
+        std::vector<Node> children;
+        if (solveNode(node, children) == Result::Stopped) {
+            stack.push_back(std::move(node));
+            continue;
+        }
+        for (Node& child : children) {
+            stack.push_back(std::move(child));
+        }
+    }
+    outcome.exhausted = true;
+    outcome.bound = m_incumbent();
+    return outcome;
+}
+
+BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<Node>& children)
+{
+    m_master->clearArcBounds();
+    for (const ArcBound& b : node.bounds) {
+        m_master->setArcBounds(b.arc, b.lower, b.upper, m_model.weight);
+    }
+    double bound = node.bound;
+    bool pruned = false;
+    if (!generate(bound, pruned)) {
+        return pruned ? Result::Pruned : Result::Stopped;
+    }
+    if (m_master->artificialInUse()) {
+        return Result::Pruned; // no real patterns meet the branch's rows
+    }
+    roundNode();
+    if (beaten(bound)) {
+        return Result::Pruned;
+    }
+
+    // Arc flows of the LP solution; the most fractional arc is branched on (the earliest position
+    // among equals, which splits the tree most evenly).
+    const std::vector<double> x = m_master->values();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    std::map<PatternArc, double> flow;
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0 || x[c] <= flowTolerance) {
+            continue;
+        }
+        for (const PatternArc& arc : arcsOf(patterns[c].stock, patterns[c].counts, m_model.weight)) {
+            flow[arc] += x[c];
+        }
+    }
+    const PatternArc* pick = nullptr;
+    double pickFraction = 0.0;
+    for (const auto& [arc, f] : flow) {
+        const double fraction = std::min(f - std::floor(f), std::ceil(f) - f);
+        if (fraction > flowTolerance && fraction > pickFraction + 1e-9) {
+            pick = &arc;
+            pickFraction = fraction;
+        }
+    }
+    if (!pick) {
+        // Whole arc flows: they decompose into whole bars at the LP's cost.
+        m_offer(decompose(flow));
+        return Result::Settled;
+    }
+    const double f = flow[*pick];
+    Node down = node, up = node;
+    down.bounds.push_back({ *pick, -1e30, std::floor(f) });
+    up.bounds.push_back({ *pick, std::ceil(f), 1e30 });
+    down.bound = up.bound = bound;
+    children.push_back(std::move(down));
+    children.push_back(std::move(up)); // explored first: it leads towards a plan
+    return Result::Branched;
+}
+
+bool BranchAndPrice::generate(double& bound, bool& pruned)
+{
+    const std::size_t stocks = m_model.capacity.size();
+    for (;;) {
+        if (!m_master->solve()) {
+            return false;
+        }
+        const double z = m_master->objective() * m_scale;
+        const std::vector<double> duals = m_master->duals();
+        const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
+        const std::vector<double> supplyDuals = m_master->supplyDuals();
+        // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
+        // no plan of this node costs less than z / (1 - r).
+        double r = 0.0;
+        int added = 0;
+        for (std::size_t j = 0; j < stocks; ++j) {
+            if (!m_usable[j]) {
+                continue;
+            }
+            const double c = m_model.cost[j] / m_scale;
+            const double threshold = c - supplyDuals[j];
+            const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], m_model.weight,
+                duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
+            if (found.empty()) {
+                continue;
+            }
+            r = std::min(r, (threshold - found.front().value) / c);
+            for (const auto& candidate : found) {
+                if (candidate.value > threshold * (1.0 + 1e-9) + 1e-9) {
+                    added += m_master->addPattern({ static_cast<int>(j), candidate.counts }) ? 1 : 0;
+                }
+            }
+        }
+        bound = std::max(bound, m_costs.roundUp(z / (1.0 - r)));
+        if (beaten(bound)) {
+            pruned = true;
+            return false;
+        }
+        if (added == 0) {
+            bound = std::max(bound, m_costs.roundUp(z));
+            return true;
+        }
+        if (timeUp()) {
+            return false;
+        }
+    }
+}
+
+void BranchAndPrice::roundNode()
+{
+    // The node's LP rounded down, the rest packed by the heuristics: a dive along the tree.
+    std::vector<int> residual = m_model.demand;
+    ModelPlan plan;
+    const std::vector<double> x = m_master->values();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0) {
+            continue;
+        }
+        const int copies = static_cast<int>(std::floor(x[c] + flowTolerance));
+        for (int k = 0; k < copies; ++k) {
+            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
+            if (bar.types.empty()) {
+                break;
+            }
+            plan.push_back(std::move(bar));
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    m_offer(std::move(plan));
+}
+
+ModelPlan BranchAndPrice::decompose(const std::map<PatternArc, double>& flow) const
+{
+    // Whole flows on every arc: follow arcs from the head of a bar while any leaves the position
+    // reached; each path is a bar.
+    std::map<PatternArc, int> left;
+    for (const auto& [arc, f] : flow) {
+        const int n = static_cast<int>(std::llround(f));
+        if (n > 0) {
+            left[arc] = n;
+        }
+    }
+    std::vector<int> residual = m_model.demand;
+    ModelPlan plan;
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        for (;;) {
+            Pattern pattern { static_cast<int>(j), {} };
+            std::map<int, int> counts;
+            std::int64_t at = 0;
+            for (;;) {
+                auto it = left.lower_bound({ static_cast<int>(j), 0, 0 });
+                for (; it != left.end() && it->first.stock == static_cast<int>(j); ++it) {
+                    if (it->first.position == at && it->second > 0) {
+                        break;
+                    }
+                }
+                if (it == left.end() || it->first.stock != static_cast<int>(j)) {
+                    break;
+                }
+                --it->second;
+                ++counts[it->first.type];
+                at += m_model.weight[static_cast<std::size_t>(it->first.type)];
+            }
+            if (counts.empty()) {
+                break;
+            }
+            pattern.counts.assign(counts.begin(), counts.end());
+            ModelBar bar = takeFromResidual(m_model, pattern, residual);
+            if (!bar.types.empty()) {
+                plan.push_back(std::move(bar));
+            }
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    return plan;
+}
+
+} // namespace varnholt::optimal
