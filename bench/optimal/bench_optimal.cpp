@@ -104,6 +104,7 @@ struct SetSummary {
     int worstGap = 0;
     double medianSeconds = 0;
     double maxSeconds = 0;
+    std::string slowest;
 };
 
 std::vector<SetSummary> g_summaries;
@@ -134,6 +135,14 @@ void BM_BinPacking(benchmark::State& state, const std::string& set)
                     + std::to_string(inst.best) + (r.provenOptimal ? ", proven" : ", not proven"));
             }
             times.push_back(r.seconds);
+            if (r.seconds >= summary.maxSeconds) {
+                summary.maxSeconds = r.seconds;
+                summary.slowest = inst.name;
+            }
+            if (std::getenv("VARNHOLT_BENCH_VERBOSE")) {
+                std::fprintf(stderr, "%s %d %s %.3f\n", inst.name.c_str(), r.barCount,
+                    r.provenOptimal ? "proven" : "open", r.seconds);
+            }
             ++summary.instances;
             summary.optimal += r.barCount == inst.best ? 1 : 0;
             summary.proven += r.provenOptimal ? 1 : 0;
@@ -141,7 +150,7 @@ void BM_BinPacking(benchmark::State& state, const std::string& set)
         }
         std::sort(times.begin(), times.end());
         summary.medianSeconds = times[times.size() / 2];
-        summary.maxSeconds = times.back();
+        summary.maxSeconds = times.back(); // the same as the slowest one's
     }
     state.counters["instances"] = summary.instances;
     state.counters["optimal"] = summary.optimal;
@@ -273,11 +282,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-10s %9s %8s %7s %9s %11s %9s\n", "set", "instances", "optimum", "proven", "worst gap",
-        "median s", "max s");
+    std::printf("\n%-14s %9s %8s %7s %9s %11s %9s  %s\n", "set", "instances", "optimum", "proven",
+        "worst gap", "median s", "max s", "slowest");
     for (const SetSummary& s : g_summaries) {
-        std::printf("%-10s %9d %8d %7d %9d %11.3f %9.3f\n", s.set.c_str(), s.instances, s.optimal, s.proven,
-            s.worstGap, s.medianSeconds, s.maxSeconds);
+        std::printf("%-14s %9d %8d %7d %9d %11.3f %9.3f  %s\n", s.set.c_str(), s.instances, s.optimal,
+            s.proven, s.worstGap, s.medianSeconds, s.maxSeconds, s.slowest.c_str());
     }
     for (const std::string& line : g_unproven) {
         std::printf("%s\n", line.c_str());

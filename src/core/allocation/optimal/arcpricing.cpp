@@ -20,7 +20,7 @@ std::vector<PatternArc> arcsOf(
     return arcs;
 }
 
-std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacity,
+std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacity, std::int64_t minLoad,
     const std::vector<std::int64_t>& weight, const std::vector<double>& value, const std::vector<int>& bound,
     const std::map<PatternArc, double>& arcValue, double threshold, int limit)
 {
@@ -40,11 +40,13 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
             bonus[static_cast<std::size_t>(it->first.type)].emplace_back(it->first.position, it->second);
         }
     }
+    // Pieces of no value may be what fills a pattern up to its least load, or what shifts a later
+    // piece onto an arc of value: with either, every type is a layer.
+    const bool everyType = minLoad > 0
+        || std::any_of(bonus.begin(), bonus.end(), [](const auto& arcs) { return !arcs.empty(); });
     std::vector<int> layers; // the types that may be taken at all
     for (std::size_t t = 0; t < types; ++t) {
-        const bool worth = value[t] > 1e-12
-            || std::any_of(bonus[t].begin(), bonus[t].end(), [](const auto& b) { return b.second > 0; });
-        if (worth && bound[t] > 0 && weight[t] <= capacity) {
+        if ((everyType || value[t] > 1e-12) && bound[t] > 0 && weight[t] <= capacity) {
             layers.push_back(static_cast<int>(t));
         }
     }
@@ -81,10 +83,6 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
                     best = before + sum;
                     taken = k;
                 }
-                if (w <= 0) {
-                    // Weightless pieces all start and end at c.
-                    continue;
-                }
             }
             current[c] = best;
             choice[c] = static_cast<std::uint16_t>(taken);
@@ -97,7 +95,7 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
     // The best end positions, each a different pattern.
     const double* last = m_table.data() + layerCount * size;
     std::vector<std::pair<double, std::size_t>> ends;
-    for (std::size_t c = 0; c < size; ++c) {
+    for (std::size_t c = static_cast<std::size_t>(std::max<std::int64_t>(minLoad, 0)); c < size; ++c) {
         if (last[c] != none && last[c] > threshold) {
             ends.emplace_back(last[c], c);
         }

@@ -34,13 +34,16 @@ public:
         PatternCounts counts;
     };
 
-    /// Best patterns of one stock kind within `capacity`: piece values `value` (types of a value of
-    /// 0 or less are left out unless an arc gives them more), at most `bound` pieces of each type,
+    /// Best patterns of one stock kind within `capacity`: piece values `value` (types of no value are
+    /// left out only when neither arcs nor a least load can make them count), at most `bound`
+    /// pieces of each type,
     /// plus `arcValue` for each arc of the pattern (arcs of this stock kind only). Returns up to
-    /// `limit` patterns of distinct lengths whose value exceeds `threshold`, best first.
-    std::vector<Found> price(int stock, std::int64_t capacity, const std::vector<std::int64_t>& weight,
-        const std::vector<double>& value, const std::vector<int>& bound,
-        const std::map<PatternArc, double>& arcValue, double threshold, int limit);
+    /// `limit` patterns of distinct lengths of at least `minLoad` whose value exceeds `threshold`,
+    /// best first.
+    std::vector<Found> price(int stock, std::int64_t capacity, std::int64_t minLoad,
+        const std::vector<std::int64_t>& weight, const std::vector<double>& value,
+        const std::vector<int>& bound, const std::map<PatternArc, double>& arcValue, double threshold,
+        int limit);
 
 private:
     std::vector<double> m_table; // per layer and position: best path value ending there

@@ -16,16 +16,21 @@ constexpr double flowTolerance = 1e-6;
 constexpr double maxTableCells = 4e6;
 // Columns added per stock kind and pricing round.
 constexpr int columnsPerRound = 6;
+// Largest residual (in bars of the longest stock kind) that the rounding fills bar by bar.
+constexpr double maxFillBars = 40;
+// The master is thinned out above this many columns (plus a few per row), of those whose reduced
+// cost is above this share of a bar.
+constexpr std::size_t purgeAbove = 1000;
+constexpr double purgeReducedCost = 0.02;
 
 } // namespace
 
 BranchAndPrice::BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable,
-    const AchievableCosts& costs, std::vector<int> supply, Clock::time_point deadline,
-    std::function<void(ModelPlan)> offer, std::function<double()> incumbent)
+    const AchievableCosts& costs, Clock::time_point deadline, std::function<void(ModelPlan)> offer,
+    std::function<double()> incumbent)
     : m_model(model)
     , m_usable(usable)
     , m_costs(costs)
-    , m_supply(std::move(supply))
     , m_deadline(deadline)
     , m_offer(std::move(offer))
     , m_incumbent(std::move(incumbent))
@@ -33,7 +38,13 @@ BranchAndPrice::BranchAndPrice(const PackingModel& model, const std::vector<bool
     for (std::size_t j = 0; j < model.cost.size(); ++j) {
         if (usable[j]) {
             m_scale = std::max(m_scale, model.cost[j]);
+            m_maxCapacity = std::max(m_maxCapacity, model.capacity[j]);
+            m_stock = static_cast<int>(j);
+            ++m_stocks;
         }
+    }
+    for (std::size_t t = 0; t < model.weight.size(); ++t) {
+        m_totalWeight += static_cast<double>(model.weight[t]) * std::max(model.demand[t], 0);
     }
 }
 
@@ -70,11 +81,6 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
     for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
         m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
-    }
-    for (std::size_t j = 0; j < m_supply.size(); ++j) {
-        if (m_supply[j] >= 0) {
-            m_master->setSupply(static_cast<int>(j), m_supply[j]);
-        }
     }
     for (const Pattern& p : columns) {
         if (p.stock >= -1) {
@@ -115,6 +121,11 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
 
 BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<Node>& children)
 {
+    // Columns pile up over the nodes and every simplex iteration prices them all: drop those far
+    // from being used (the pricing finds them again when they are wanted).
+    if (m_master->patterns().size() > purgeAbove + 4 * m_model.weight.size()) {
+        m_master->purge(purgeReducedCost);
+    }
     m_master->clearArcBounds();
     for (const ArcBound& b : node.bounds) {
         m_master->setArcBounds(b.arc, b.lower, b.upper, m_model.weight);
@@ -148,8 +159,9 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     const PatternArc* pick = nullptr;
     double pickFraction = 0.0;
     for (const auto& [arc, f] : flow) {
-        const double fraction = std::min(f - std::floor(f), std::ceil(f) - f);
-        if (fraction > flowTolerance && fraction > pickFraction + 1e-9) {
+        const double up = f - std::floor(f);
+        const double fraction = std::min(up, 1.0 - up);
+        if (up > flowTolerance && up < 1.0 - flowTolerance && fraction > pickFraction + 1e-9) {
             pick = &arc;
             pickFraction = fraction;
         }
@@ -173,13 +185,22 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
 {
     const std::size_t stocks = m_model.capacity.size();
     for (;;) {
+        const std::int64_t minLoad = leastLoad();
+        if (minLoad > m_maxCapacity) {
+            pruned = true; // no plan can beat the incumbent
+            return false;
+        }
+        if (minLoad > m_droppedBelow) {
+            // Columns too light for a better plan only weaken the LP.
+            m_master->dropLighter(minLoad, m_model.weight);
+            m_droppedBelow = minLoad;
+        }
         if (!m_master->solve()) {
             return false;
         }
         const double z = m_master->objective() * m_scale;
         const std::vector<double> duals = m_master->duals();
         const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
-        const std::vector<double> supplyDuals = m_master->supplyDuals();
         // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
         // no plan of this node costs less than z / (1 - r).
         double r = 0.0;
@@ -189,9 +210,9 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
                 continue;
             }
             const double c = m_model.cost[j] / m_scale;
-            const double threshold = c - supplyDuals[j];
-            const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], m_model.weight,
-                duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
+            const double threshold = c;
+            const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], minLoad,
+                m_model.weight, duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
             if (found.empty()) {
                 continue;
             }
@@ -217,6 +238,20 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
     }
 }
 
+std::int64_t BranchAndPrice::leastLoad() const
+{
+    // With one stock kind a plan that beats the incumbent has at least one bar fewer, so the room
+    // its bars leave unused, all together and so each one, is at most what that many bars of
+    // capacity hold beyond the pieces. Only patterns that full can be in such a plan: the pricing
+    // seeks no others (for plans of exactly full bars, only those).
+    if (m_stocks != 1) {
+        return 0;
+    }
+    const double bars = std::round(m_incumbent() / m_model.cost[static_cast<std::size_t>(m_stock)]) - 1.0;
+    const double unused = bars * static_cast<double>(m_maxCapacity) - m_totalWeight;
+    return unused < 0 ? m_maxCapacity + 1 : m_maxCapacity - static_cast<std::int64_t>(unused);
+}
+
 void BranchAndPrice::roundNode()
 {
     // The node's LP rounded down, the rest packed by the heuristics: a dive along the tree.
@@ -239,6 +274,12 @@ void BranchAndPrice::roundNode()
     }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        if (planCost(m_model, rest) <= maxFillBars * m_scale) {
+            ModelPlan filled = plan;
+            ModelPlan more = fillBarsByKnapsack(m_model, m_usable, residual, m_fill);
+            filled.insert(filled.end(), more.begin(), more.end());
+            m_offer(std::move(filled));
+        }
         plan.insert(plan.end(), rest.begin(), rest.end());
     }
     m_offer(std::move(plan));

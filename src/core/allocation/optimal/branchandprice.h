@@ -34,10 +34,9 @@ class BranchAndPrice {
 public:
     using Clock = std::chrono::steady_clock;
     /// `offer` receives every plan found (the caller keeps the best); `incumbent` tells the cost of
-    /// the best plan so far (mm). `supply` limits the bars per stock kind (-1: unlimited).
+    /// the best plan so far (mm).
     BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable, const AchievableCosts& costs,
-        std::vector<int> supply, Clock::time_point deadline, std::function<void(ModelPlan)> offer,
-        std::function<double()> incumbent);
+        Clock::time_point deadline, std::function<void(ModelPlan)> offer, std::function<double()> incumbent);
     ~BranchAndPrice();
 
     /// Searches the tree from the given columns (those of the root column generation).
@@ -64,18 +63,25 @@ private:
     /// Column generation at a node; false when stopped (time, solver) or the bound prunes it.
     bool generate(double& bound, bool& pruned);
     void roundNode();
+    /// Least load (model units) of a pattern that a plan better than the incumbent may use.
+    std::int64_t leastLoad() const;
     ModelPlan decompose(const std::map<PatternArc, double>& flow) const;
 
     const PackingModel& m_model;
     const std::vector<bool>& m_usable;
     const AchievableCosts& m_costs;
-    std::vector<int> m_supply;
     Clock::time_point m_deadline;
     std::function<void(ModelPlan)> m_offer;
     std::function<double()> m_incumbent;
     double m_scale = 1.0;
+    std::int64_t m_maxCapacity = 0;
+    int m_stocks = 0; // usable stock kinds
+    int m_stock = 0; // the last of them
+    double m_totalWeight = 0.0; // of all pieces wanted
+    std::int64_t m_droppedBelow = 0; // columns lighter than this are gone from the master
     std::unique_ptr<PatternMaster> m_master;
     ArcPricing m_pricing;
+    BoundedKnapsack m_fill;
 };
 
 } // namespace varnholt::optimal

@@ -44,4 +44,56 @@ bool nothingLeft(const std::vector<int>& residual)
     return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });
 }
 
+ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>& usable,
+    std::vector<int> residual, BoundedKnapsack& table)
+{
+    std::int64_t maxCapacity = 0;
+    for (std::size_t j = 0; j < model.capacity.size(); ++j) {
+        if (usable[j]) {
+            maxCapacity = std::max(maxCapacity, model.capacity[j]);
+        }
+    }
+    std::vector<double> value(model.weight.size());
+    for (std::size_t t = 0; t < value.size(); ++t) {
+        value[t] = static_cast<double>(model.weight[t]);
+    }
+    ModelPlan plan;
+    while (!nothingLeft(residual)) {
+        // Fill the stock length that holds the most per mm of steel as full as the pieces allow.
+        table.solve(model.weight, value, residual, maxCapacity);
+        int stock = -1;
+        double bestRatio = -1.0;
+        for (std::size_t j = 0; j < model.capacity.size(); ++j) {
+            if (usable[j]) {
+                const double ratio = table.best(model.capacity[j]) / model.cost[j];
+                if (ratio > bestRatio) {
+                    bestRatio = ratio;
+                    stock = static_cast<int>(j);
+                }
+            }
+        }
+        std::vector<BoundedKnapsack::Found> found
+            = table.patterns(model.capacity[static_cast<std::size_t>(stock)], 0.0, 1);
+        ModelBar bar { stock, {}, 0 };
+        if (!found.empty()) {
+            for (const auto& [t, n] : found.front().counts) {
+                const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
+                residual[static_cast<std::size_t>(t)] -= take;
+                bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
+                bar.load += model.weight[static_cast<std::size_t>(t)] * take;
+            }
+        }
+        if (bar.types.empty()) {
+            // Only weightless pieces are left: they fit any bar.
+            for (std::size_t t = 0; t < residual.size(); ++t) {
+                bar.types.insert(
+                    bar.types.end(), static_cast<std::size_t>(std::max(residual[t], 0)), static_cast<int>(t));
+                residual[t] = 0;
+            }
+        }
+        plan.push_back(std::move(bar));
+    }
+    return plan;
+}
+
 } // namespace varnholt::optimal

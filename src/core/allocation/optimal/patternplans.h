@@ -17,6 +17,11 @@ PatternCounts countsOf(const ModelBar& bar);
 /// so the bar still fits; pieces with nothing left to stand in for are dropped.
 ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual);
 
+/// Plans the residual bar by bar, each bar of the stock kind that holds the most per mm of steel
+/// and filled by a knapsack as full as the pieces allow (one knapsack per bar: for small remainders).
+ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>& usable,
+    std::vector<int> residual, BoundedKnapsack& table);
+
 /// Whether no piece is wanted any more.
 bool nothingLeft(const std::vector<int>& residual);
 

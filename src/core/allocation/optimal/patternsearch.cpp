@@ -97,8 +97,8 @@ SearchOutcome PatternSearch::run()
         }
         if (!closed() && !timeUp() && BranchAndPrice::suits(m_model, m_usable)) {
             BranchAndPrice tree(
-                m_model, m_usable, *m_costs, std::vector<int>(stocks, -1), m_deadline,
-                [this](ModelPlan plan) { offer(std::move(plan)); }, [this] { return m_bestCost; });
+                m_model, m_usable, *m_costs, m_deadline, [this](ModelPlan plan) { offer(std::move(plan)); },
+                [this] { return m_bestCost; });
             const TreeOutcome outcome = tree.run(m_master->patterns(), m_bound);
             m_bound = std::max(m_bound, std::min(outcome.bound, m_bestCost));
         }
@@ -269,53 +269,10 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
 ModelPlan PatternSearch::fillByKnapsack(std::vector<int> residual, double heuristicCost)
 {
     // One knapsack per bar, so only for small remainders.
-    if (heuristicCost > maxFillBars * m_scale) {
+    if (heuristicCost > maxFillBars * m_scale || timeUp()) {
         return {};
     }
-    std::vector<double> value(m_model.weight.size());
-    for (std::size_t t = 0; t < value.size(); ++t) {
-        value[t] = static_cast<double>(m_model.weight[t]);
-    }
-    ModelPlan plan;
-    while (!nothingLeft(residual)) {
-        // Fill the stock length that holds the most per mm of steel as full as the pieces allow.
-        m_fill.solve(m_model.weight, value, residual, m_maxCapacity);
-        int stock = -1;
-        double bestRatio = -1.0;
-        for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
-            if (m_usable[j]) {
-                const double ratio = m_fill.best(m_model.capacity[j]) / m_model.cost[j];
-                if (ratio > bestRatio) {
-                    bestRatio = ratio;
-                    stock = static_cast<int>(j);
-                }
-            }
-        }
-        std::vector<BoundedKnapsack::Found> found
-            = m_fill.patterns(m_model.capacity[static_cast<std::size_t>(stock)], 0.0, 1);
-        ModelBar bar { stock, {}, 0 };
-        if (!found.empty()) {
-            for (const auto& [t, n] : found.front().counts) {
-                const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
-                residual[static_cast<std::size_t>(t)] -= take;
-                bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
-                bar.load += m_model.weight[static_cast<std::size_t>(t)] * take;
-            }
-        }
-        if (bar.types.empty()) {
-            // Only weightless pieces are left: they fit any bar.
-            for (std::size_t t = 0; t < residual.size(); ++t) {
-                bar.types.insert(
-                    bar.types.end(), static_cast<std::size_t>(std::max(residual[t], 0)), static_cast<int>(t));
-                residual[t] = 0;
-            }
-        }
-        plan.push_back(std::move(bar));
-        if (timeUp()) {
-            return {};
-        }
-    }
-    return plan;
+    return fillBarsByKnapsack(m_model, m_usable, std::move(residual), m_fill);
 }
 
 void PatternSearch::dive()
