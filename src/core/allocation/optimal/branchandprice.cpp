@@ -82,6 +82,11 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
     for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
         m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
     }
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (supplyOf(m_model, static_cast<int>(j)) >= 0) {
+            m_master->setSupply(static_cast<int>(j), supplyOf(m_model, static_cast<int>(j)));
+        }
+    }
     for (const Pattern& p : columns) {
         if (p.stock >= -1) {
             m_master->addPattern(p);
@@ -201,6 +206,7 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
         const double z = m_master->objective() * m_scale;
         const std::vector<double> duals = m_master->duals();
         const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
+        const std::vector<double> supplyDuals = m_master->supplyDuals();
         // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
         // no plan of this node costs less than z / (1 - r).
         double r = 0.0;
@@ -210,7 +216,8 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
                 continue;
             }
             const double c = m_model.cost[j] / m_scale;
-            const double threshold = c;
+            // A limited length's row dual (never positive) raises the value a new bar must have.
+            const double threshold = c - supplyDuals[j];
             const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], minLoad,
                 m_model.weight, duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
             if (found.empty()) {
@@ -244,7 +251,7 @@ std::int64_t BranchAndPrice::leastLoad() const
     // its bars leave unused, all together and so each one, is at most what that many bars of
     // capacity hold beyond the pieces. Only patterns that full can be in such a plan: the pricing
     // seeks no others (for plans of exactly full bars, only those).
-    if (m_stocks != 1) {
+    if (m_stocks != 1 || limitedSupply(m_model)) {
         return 0;
     }
     const double bars = std::round(m_incumbent() / m_model.cost[static_cast<std::size_t>(m_stock)]) - 1.0;

@@ -12,6 +12,7 @@ PatternMaster::PatternMaster(int rowCount, std::vector<double> costs)
     , m_rowCount(rowCount)
     , m_costs(std::move(costs))
 {
+    m_supplyRow.assign(m_costs.size(), -1);
     m_lp->setLogLevel(0);
     {
         // Column generation adds a few columns between solves: plain Dantzig pricing restarts
@@ -42,6 +43,10 @@ bool PatternMaster::addPattern(const Pattern& pattern)
         elements.push_back(static_cast<double>(n));
     }
     if (pattern.stock >= 0) {
+        if (const int supply = m_supplyRow[static_cast<std::size_t>(pattern.stock)]; supply >= 0) {
+            rows.push_back(supply);
+            elements.push_back(1.0);
+        }
         if (!m_arcRow.empty()) {
             std::map<int, int> arcRows;
             for (const PatternArc& arc : arcsOf(pattern.stock, pattern.counts, m_weight)) {
@@ -65,6 +70,37 @@ void PatternMaster::setDemand(int type, double pieces)
 {
     m_lp->setRowLower(type, pieces);
     m_demandChanged = true;
+}
+
+void PatternMaster::setSupply(int stock, double bars)
+{
+    int& row = m_supplyRow[static_cast<std::size_t>(stock)];
+    if (row < 0) {
+        std::vector<int> columns;
+        for (std::size_t c = 0; c < m_patterns.size(); ++c) {
+            if (m_patterns[c].stock == stock) {
+                columns.push_back(static_cast<int>(c));
+            }
+        }
+        const std::vector<double> ones(columns.size(), 1.0);
+        row = m_lp->numberRows();
+        m_lp->addRow(static_cast<int>(columns.size()), columns.data(), ones.data(), -COIN_DBL_MAX, bars);
+        addArtificial(row, -1.0);
+    }
+    m_lp->setRowUpper(row, bars);
+    m_demandChanged = true;
+}
+
+std::vector<double> PatternMaster::supplyDuals() const
+{
+    std::vector<double> out(m_supplyRow.size(), 0.0);
+    const double* d = m_lp->dualRowSolution();
+    for (std::size_t j = 0; j < m_supplyRow.size(); ++j) {
+        if (m_supplyRow[j] >= 0) {
+            out[j] = std::min(0.0, d[m_supplyRow[j]]);
+        }
+    }
+    return out;
 }
 
 void PatternMaster::addArtificial(int row, double element)

@@ -26,7 +26,7 @@ struct Pattern {
 
 class PatternMaster {
 public:
-    /// The stock of the artificial columns that keep the rows of branches feasible.
+    /// The stock of the artificial columns that keep the rows of branches and supplies feasible.
     static constexpr int artificialStock = -2;
 
     /// `rowCount` piece types; `costs` per stock length (already scaled for the solver).
@@ -48,14 +48,19 @@ public:
         const PatternArc& arc, double lower, double upper, const std::vector<std::int64_t>& weight);
     void clearArcBounds();
 
+    /// Limits the bars of a stock length (a row: the columns of that length at most `bars`).
+    void setSupply(int stock, double bars);
+
     /// Re-optimises; false when the solver did not reach an optimum.
     bool solve();
 
     double objective() const;
     /// Duals of the covering rows (never negative).
     std::vector<double> duals() const;
-    /// Duals of the bounded arcs (rows with bounds in force only).
+    /// Duals of the bounded arcs (rows with bounds in force only), and of the supply rows per
+    /// stock length (0 where unlimited; never positive).
     std::map<PatternArc, double> arcDuals() const;
+    std::vector<double> supplyDuals() const;
     /// Removes the nonbasic pattern columns whose reduced cost exceeds `minReducedCost` (after a
     /// solve), so that a long search keeps its LP small; returns how many went.
     std::size_t purge(double minReducedCost);
@@ -73,6 +78,7 @@ private:
 
     std::unique_ptr<ClpSimplex> m_lp;
     int m_rowCount = 0;
+    std::vector<int> m_supplyRow; // per stock length, -1 when unlimited
     std::map<PatternArc, int> m_arcRow;
     std::set<PatternArc> m_boundedArcs;
     std::vector<std::int64_t> m_weight; // for the arcs of new columns

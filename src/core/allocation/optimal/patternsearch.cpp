@@ -39,15 +39,18 @@ bool PatternSearch::closed() const
     return !m_best.empty() && m_bestCost <= m_bound + 1e-7 * std::max(1.0, m_bound);
 }
 
-void PatternSearch::offer(ModelPlan plan)
+bool PatternSearch::offer(ModelPlan plan)
 {
-    downsizeBars(m_model, plan);
+    if (!downsizeBars(m_model, plan)) {
+        return false;
+    }
     std::erase_if(plan, [](const ModelBar& bar) { return bar.types.empty(); });
     const double cost = planCost(m_model, plan);
     if (m_best.empty() || cost < m_bestCost - 1e-9 * std::max(1.0, cost)) {
         m_best = std::move(plan);
         m_bestCost = cost;
     }
+    return true;
 }
 
 SearchOutcome PatternSearch::run()
@@ -59,7 +62,8 @@ SearchOutcome PatternSearch::run()
     double bestRatio = 0.0; // capacity per mm of steel of the most efficient stock length
     double cheapest = 0.0;
     for (std::size_t j = 0; j < stocks; ++j) {
-        m_usable[j] = m_model.capacity[j] >= 0 && m_model.cost[j] > 0.0;
+        m_usable[j] = m_model.capacity[j] >= 0 && m_model.cost[j] > 0.0
+            && supplyOf(m_model, static_cast<int>(j)) != 0;
         if (m_usable[j]) {
             m_maxCapacity = std::max(m_maxCapacity, m_model.capacity[j]);
             bestRatio = std::max(bestRatio, static_cast<double>(m_model.capacity[j]) / m_model.cost[j]);
@@ -141,6 +145,11 @@ void PatternSearch::startMaster()
         costs.push_back(c / m_scale);
     }
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (supplyOf(m_model, static_cast<int>(j)) >= 0) {
+            m_master->setSupply(static_cast<int>(j), supplyOf(m_model, static_cast<int>(j)));
+        }
+    }
     seedColumns(m_model.demand);
 }
 
@@ -411,7 +420,7 @@ void PatternSearch::solveInteger(bool allPatterns)
     const std::vector<Pattern>& patterns = m_master->patterns();
     bool finished = false;
     const std::vector<int> copies
-        = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds, &finished);
+        = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds, &finished, m_model.supply);
     const bool settled = allPatterns && finished;
     if (copies.empty()) {
         if (settled) {
@@ -434,8 +443,8 @@ void PatternSearch::solveInteger(bool allPatterns)
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         plan.insert(plan.end(), rest.begin(), rest.end());
     }
-    offer(std::move(plan));
-    if (settled && nothingLeft(residual)) {
+    const bool kept = offer(std::move(plan));
+    if (settled && kept && nothingLeft(residual)) {
         // The best plan over every pattern is the best plan there is.
         m_bound = std::max(m_bound, m_bestCost);
     }

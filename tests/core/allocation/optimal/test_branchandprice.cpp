@@ -248,4 +248,99 @@ TEST(BranchAndPrice, TimeLimitKeepsTheIncumbentAndAValidBound)
     }
 }
 
+// Least steel over stock kinds of limited supply by exhaustive search: each piece, longest first,
+// goes into an open bar or opens a bar of a kind that has bars left. -1 when none fits.
+double exhaustiveSteel(std::vector<int> items, const std::vector<StockKind>& kinds)
+{
+    std::sort(items.rbegin(), items.rend());
+    double best = -1;
+    std::vector<std::pair<std::size_t, int>> bars; // kind, load
+    std::vector<int> used(kinds.size(), 0);
+    std::function<void(std::size_t, double)> place = [&](std::size_t i, double steel) {
+        if (best >= 0 && steel >= best) {
+            return;
+        }
+        if (i == items.size()) {
+            best = steel;
+            return;
+        }
+        for (std::size_t b = 0; b < bars.size(); ++b) { // by index: deeper calls add bars
+            if (bars[b].second + items[i] <= kinds[bars[b].first].length) {
+                bars[b].second += items[i];
+                place(i + 1, steel);
+                bars[b].second -= items[i];
+            }
+        }
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            if (items[i] <= kinds[k].length && (kinds[k].supply < 0 || used[k] < kinds[k].supply)) {
+                ++used[k];
+                bars.emplace_back(k, items[i]);
+                place(i + 1, steel + kinds[k].length);
+                bars.pop_back();
+                --used[k];
+            }
+        }
+    };
+    place(0, 0.0);
+    return best;
+}
+
+TEST(BranchAndPrice, MixedLengthsAndLimitedSupplyMeetTheExhaustiveOptimum)
+{
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        std::mt19937 random(seed);
+        // A standard length without limit and remnants of one or two bars.
+        std::vector<StockKind> kinds { { 6000, -1 } };
+        const int remnants = 1 + static_cast<int>(random() % 2);
+        for (int k = 0; k < remnants; ++k) {
+            kinds.push_back(
+                { 2000 + 500.0 * static_cast<double>(random() % 8), static_cast<int>(random() % 3) });
+        }
+        std::vector<int> items;
+        CuttingStockInput input;
+        for (int i = 0; i < 7; ++i) {
+            items.push_back(800 + static_cast<int>(random() % 3200));
+            input.pieces.push_back({ static_cast<double>(items.back()), 1 });
+        }
+        for (const StockKind& kind : kinds) {
+            input.stockLengths.push_back(kind.length);
+            input.stockSupply.push_back(kind.supply);
+        }
+        const CuttingStockResult r = solveCuttingStock(input, { 10.0 });
+        expectValidPlan(input, r);
+        std::vector<int> used(kinds.size(), 0);
+        for (const CutBar& bar : r.bars) {
+            ++used[static_cast<std::size_t>(bar.stock)];
+        }
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            if (kinds[k].supply >= 0) {
+                EXPECT_LE(used[k], kinds[k].supply) << "seed " << seed << " kind " << k;
+            }
+        }
+        EXPECT_DOUBLE_EQ(r.steelTotal, exhaustiveSteel(items, kinds)) << "seed " << seed;
+        EXPECT_TRUE(r.provenOptimal) << "seed " << seed;
+    }
+}
+
+TEST(BranchAndPrice, RemnantsAreTakenNoMoreThanThereAre)
+{
+    struct Case {
+        int remnants;
+        double steel;
+    };
+    // Two pieces of 3900 mm: each needs a bar of its own, a 4000 mm remnant is the cheaper one.
+    for (const Case c : { Case { 0, 12000 }, Case { 1, 10000 }, Case { 2, 8000 }, Case { 5, 8000 } }) {
+        CuttingStockInput input { { { 3900, 2 } }, {}, { 6000, 4000 }, { -1, c.remnants } };
+        const CuttingStockResult r = solveCuttingStock(input);
+        expectValidPlan(input, r);
+        EXPECT_DOUBLE_EQ(r.steelTotal, c.steel) << c.remnants;
+        EXPECT_TRUE(r.provenOptimal) << c.remnants;
+    }
+    // Only limited stock, too little of it.
+    CuttingStockInput scarce { { { 3000, 3 } }, {}, { 6000 }, { 1 } };
+    const CuttingStockResult r = solveCuttingStock(scarce);
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.error, "在庫の本数では部材を割り付けられません。");
+}
+
 } // namespace
