@@ -46,9 +46,10 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
         return 0;
     }
     try {
-        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::u8path(options.file));
+        std::string error;
+        std::optional<AllocateInput> input = readAllocateInput(std::filesystem::path(options.file), error);
         if (!input) {
-            err << "varnholt-cli allocate: cannot read " << options.file << '\n';
+            err << "varnholt-cli allocate: cannot read " << options.file << ": " << error << '\n';
             return 1;
         }
         if (options.stock) {
@@ -57,8 +58,15 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
         }
 
         AllocationJob job;
+        // The run's confirmations are answered OK; a Yes/No question doubts the input itself, and
+        // as no one is there to answer it, the run is refused with its text.
         const RunCheck check = validateRun(job, input->rows, fromUtf8(options.kerf), fromUtf8(options.head),
-            fromUtf8(options.tail), input->choice, [](const AllocationMessage&) { return true; });
+            fromUtf8(options.tail), input->choice, [&err](const AllocationMessage& question) {
+                if (question.buttons != MessageButtons::YesNo)
+                    return true;
+                err << messageLine(question);
+                return false;
+            });
         for (const AllocationMessage& message : check.messages)
             err << messageLine(message);
         if (!check.go)

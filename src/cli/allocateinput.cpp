@@ -2,28 +2,44 @@
 #include "cli/allocateinput.h"
 
 #include "core/allocation/memberlistfile.h"
-#include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
+#include "core/records/recordreader.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 #include "core/text/utf.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <sstream>
 
 namespace varnholt::cli {
 
 namespace {
 
+// The first three cells of a line; a cell keeps no more bytes than the 255 units it is cut to can
+// take, so a line of a million commas or one endless cell costs no memory.
+constexpr std::size_t kCells = 3;
+constexpr std::size_t kCellBytes = 1024;
+
 std::vector<std::string> splitLine(std::string_view line)
 {
     std::vector<std::string> cells(1);
+    std::size_t cell = 0;
+    auto add = [&](char c) {
+        if (cell < kCells && cells.back().size() < kCellBytes)
+            cells.back().push_back(c);
+    };
+    auto nextCell = [&] {
+        if (++cell < kCells)
+            cells.emplace_back();
+    };
     if (line.find('\t') != std::string_view::npos) {
         for (char c : line) {
             if (c == '\t')
-                cells.emplace_back();
+                nextCell();
             else
-                cells.back().push_back(c);
+                add(c);
         }
         return cells;
     }
@@ -32,19 +48,19 @@ std::vector<std::string> splitLine(std::string_view line)
         const char c = line[i];
         if (quoted) {
             if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back().push_back('"');
+                add('"');
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
-                cells.back().push_back(c);
+                add(c);
             }
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            cells.emplace_back();
+            nextCell();
         } else {
-            cells.back().push_back(c);
+            add(c);
         }
     }
     return cells;
@@ -64,6 +80,13 @@ bool isHeader(const std::vector<std::string>& cells)
     return cells.size() >= 2 && lowerTrimmed(cells[1]).rfind("length", 0) == 0;
 }
 
+// The run check refuses the first row whose length or quantity is no number it can plan with, and
+// looks no further; the rows after it need not be kept.
+bool plannable(const MemberRow& row)
+{
+    return readPieceLength(row.length) && readPieceQuantity(row.quantity);
+}
+
 bool hasLenExtension(const std::filesystem::path& path)
 {
     std::string extension = path.extension().string();
@@ -74,11 +97,13 @@ bool hasLenExtension(const std::filesystem::path& path)
 
 } // namespace
 
-std::vector<MemberRow> parseMemberCsv(std::string_view text)
+namespace {
+
+// Calls `take` with each member row of CSV or TSV text until it answers false.
+template <class Take> void forEachCsvRow(std::string_view text, Take&& take)
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
-    std::vector<MemberRow> rows;
     bool first = true;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -94,30 +119,85 @@ std::vector<MemberRow> parseMemberCsv(std::string_view text)
             continue;
         }
         first = false;
-        cells.resize(std::max<std::size_t>(cells.size(), 3));
-        rows.push_back(MemberRow { fitToCapacity(fromUtf8(cells[0])), fitToCapacity(fromUtf8(cells[1])),
-            fitToCapacity(fromUtf8(cells[2])) });
+        cells.resize(std::max<std::size_t>(cells.size(), kCells));
+        if (!take(MemberRow { fitToCapacity(fromUtf8(cells[0])), fitToCapacity(fromUtf8(cells[1])),
+                fitToCapacity(fromUtf8(cells[2])) }))
+            return;
     }
+}
+
+} // namespace
+
+std::vector<MemberRow> parseMemberCsv(std::string_view text, bool stopAtUnplannable)
+{
+    // Counted first, so the rows are allocated once at their size.
+    std::size_t count = 0;
+    forEachCsvRow(text, [&](const MemberRow& row) {
+        ++count;
+        return !stopAtUnplannable || plannable(row);
+    });
+    std::vector<MemberRow> rows;
+    rows.reserve(count);
+    forEachCsvRow(text, [&](MemberRow&& row) {
+        rows.push_back(std::move(row));
+        return rows.size() < count;
+    });
     return rows;
 }
 
-std::optional<AllocateInput> readAllocateInput(const std::filesystem::path& path)
+std::optional<std::vector<MemberRow>> readMemberRecords(
+    std::string_view bytes, StockChoice& choice, std::string& error)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    RecordReader reader(bytes);
+    std::vector<MemberRow> rows;
+    // Every record takes at least its 4-byte count, so this is as many rows as the file can hold:
+    // the rows never move while they are read.
+    rows.reserve(bytes.size() / 12 + 1);
+    TextTable stock = makeMemberList();
+    std::array<std::u16string, 3> cells;
+    std::size_t filled = 0;
+    auto endRow = [&] {
+        if (cells[0] == kStockRowMarker)
+            stock.appendRow({ cells[0], cells[1], cells[2] });
+        else
+            rows.push_back(MemberRow { std::move(cells[0]), std::move(cells[1]), std::move(cells[2]) });
+        cells = {};
+        filled = 0;
+    };
+    while (std::optional<std::u16string> text = reader.next()) {
+        cells[filled++] = std::move(*text);
+        if (filled == cells.size()) {
+            endRow();
+            if (!rows.empty() && !plannable(rows.back()))
+                break;
+        }
+    }
+    if (filled > 0)
+        endRow(); // a last row with missing cells, as the set-up window reads it
+    if (reader.damaged()) {
+        error = "damaged file: the record at byte " + std::to_string(reader.offset())
+            + " runs past the end of the file";
         return std::nullopt;
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+    }
+    applyStockLengthRows(stock, choice);
+    return rows;
+}
+
+std::optional<AllocateInput> readAllocateInput(const std::filesystem::path& path, std::string& error)
+{
+    FileReadResult file = readOutsideFile(path);
+    if (!file) {
+        error = file.reason;
         return std::nullopt;
+    }
     AllocateInput input;
     if (hasLenExtension(path)) {
-        TextTable list = makeMemberList();
-        std::istringstream in(std::move(*bytes), std::ios::binary);
-        readListRecords(in, list, 3);
-        applyStockLengthRows(list, input.choice);
-        input.rows = memberRowsFromTable(list);
+        std::optional<std::vector<MemberRow>> rows = readMemberRecords(*file.bytes, input.choice, error);
+        if (!rows)
+            return std::nullopt;
+        input.rows = std::move(*rows);
     } else {
-        input.rows = parseMemberCsv(*bytes);
+        input.rows = parseMemberCsv(*file.bytes, true);
     }
     return input;
 }

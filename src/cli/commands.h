@@ -14,5 +14,8 @@ int runAllocate(const Arguments& args, std::ostream& out, std::ostream& err);
 int runMembers(const Arguments& args, std::ostream& out, std::ostream& err);
 int runSections(const Arguments& args, std::ostream& out, std::ostream& err);
 int runJudge(const Arguments& args, std::ostream& out, std::ostream& err);
+int runReport(const Arguments& args, std::ostream& out, std::ostream& err);
+int runStock(const Arguments& args, std::ostream& out, std::ostream& err);
+int runNc(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace varnholt::cli

@@ -10,6 +10,7 @@
 #include "core/report/reportio.h"
 #include "core/report/results/judgement.h"
 #include "core/report/results/resultslistops.h"
+#include "core/report/results/resultsrowindex.h"
 #include "core/text/textops.h"
 #include "core/text/utf.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace varnholt::cli {
@@ -96,25 +98,44 @@ std::vector<int> dataNumbersOf(const ResultsData& data)
     return numbers;
 }
 
-DataNoResult judgeOne(ResultsData& data, int dataNo)
+// The frames (page × 2 + side) holding a row of each data number. Judging a number changes rows
+// only within its own frames, so its rows are found there afterwards without a scan of every page.
+std::unordered_map<int, std::vector<std::size_t>> framesByDataNo(const ResultsData& data)
+{
+    std::unordered_map<int, std::vector<std::size_t>> frames;
+    for (std::size_t p = 0; p < data.resultsPages.size(); ++p) {
+        for (std::size_t f = 0; f < data.resultsPages[p].frames.size(); ++f) {
+            for (const auto& row : data.resultsPages[p].frames[f]) {
+                std::vector<std::size_t>& list = frames[dataNumberOfCell(row[kDataNoColumn])];
+                const std::size_t frame = p * kResultsSides + f;
+                if (list.empty() || list.back() != frame)
+                    list.push_back(frame);
+            }
+        }
+    }
+    return frames;
+}
+
+DataNoResult judgeOne(
+    ResultsData& data, int dataNo, ResultsRowIndex& index, const std::vector<std::size_t>& frames)
 {
     DataNoResult result;
     result.dataNo = dataNo;
-    if (auto refusal = judgeDataNo(data, dataNo)) {
+    if (auto refusal = judgeDataNo(data, dataNo, &index)) {
         result.refusal = refusal->text;
     } else {
         result.report = data.judgementReport;
-        for (const FlawRecord& r : data.flawRecords) {
-            if (r.dataNo == dataNo && r.range != 0)
-                result.verdicts.push_back(r.texts[kFlawVerdict].str());
+        std::size_t first = 0, last = 0;
+        flawRecordsOf(data, dataNo, first, last);
+        for (std::size_t i = first; i < last; ++i) {
+            if (data.flawRecords[i].range != 0)
+                result.verdicts.push_back(data.flawRecords[i].texts[kFlawVerdict].str());
         }
     }
-    for (const auto& page : data.resultsPages) {
-        for (const auto& frame : page.frames) {
-            for (const auto& row : frame) {
-                if (dataNumberOfCell(row[kDataNoColumn]) == dataNo)
-                    result.results.emplace_back(row[kDataNoColumn].str(), row[kVerdictColumn].str());
-            }
+    for (const std::size_t frame : frames) {
+        for (const auto& row : data.resultsPages[frame / kResultsSides].frames[frame % kResultsSides]) {
+            if (dataNumberOfCell(row[kDataNoColumn]) == dataNo)
+                result.results.emplace_back(row[kDataNoColumn].str(), row[kVerdictColumn].str());
         }
     }
     return result;
@@ -203,15 +224,22 @@ int runJudge(const Arguments& args, std::ostream& out, std::ostream& err)
 
     InspectionReport report;
     const std::filesystem::path input = std::filesystem::path(options->input);
-    if (!openReport(input, report).opened) {
-        err << "varnholt-cli judge: cannot read the report '" << options->input << "'\n";
+    const OpenReportResult opened = openReport(input, report);
+    if (!opened.opened) {
+        err << "varnholt-cli judge: cannot read the report '" << options->input << "': " << opened.reason
+            << '\n';
         return 1;
     }
 
     std::vector<DataNoResult> results;
     bool refused = false;
+    ResultsRowIndex index(report.results);
+    const auto frames = framesByDataNo(report.results);
+    const std::vector<std::size_t> noFrames;
     for (const int dataNo : dataNumbersOf(report.results)) {
-        results.push_back(judgeOne(report.results, dataNo));
+        const auto it = frames.find(dataNo);
+        results.push_back(
+            judgeOne(report.results, dataNo, index, it == frames.end() ? noFrames : it->second));
         refused = refused || results.back().refusal.has_value();
     }
 
@@ -221,8 +249,10 @@ int runJudge(const Arguments& args, std::ostream& out, std::ostream& err)
         writeText(results, out);
 
     if (options->output) {
-        if (!saveReport(std::filesystem::path(*options->output), report)) {
-            err << "varnholt-cli judge: cannot write the report '" << *options->output << "'\n";
+        std::string reason;
+        if (!saveReport(std::filesystem::path(*options->output), report, &reason)) {
+            err << "varnholt-cli judge: cannot write the report '" << *options->output << "': " << reason
+                << '\n';
             return 1;
         }
     }

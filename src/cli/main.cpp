@@ -17,6 +17,9 @@ constexpr Command commands[] = {
     { "members", varnholt::cli::runMembers, "print a member list (.len) to PDF" },
     { "sections", varnholt::cli::runSections, "list the section steel catalogue" },
     { "judge", varnholt::cli::runJudge, "judge the flaw records of an inspection report (.ut)" },
+    { "report", varnholt::cli::runReport, "print an inspection report (.ut) to PDF" },
+    { "stock", varnholt::cli::runStock, "list and register the pieces of a stock file (.stk)" },
+    { "nc", varnholt::cli::runNc, "read a DXF or Gerber cutting file as the NC viewer does" },
 };
 
 void printUsage(std::ostream& out)

@@ -10,7 +10,6 @@
 #include "ui/allocation/allocationprinting.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace varnholt::cli {
 
@@ -54,9 +53,14 @@ int runMembers(const Arguments& arguments, std::ostream& out, std::ostream& err)
         err << "varnholt-cli members: cannot read " << args[0] << ": " << file.reason << '\n';
         return 1;
     }
-    std::istringstream in(std::move(*file.bytes), std::ios::binary);
     TextTable table(3);
-    readListRecords(in, table, 3);
+    const ListBytesRead read = readListBytes(*file.bytes, table, 3);
+    file.bytes.reset();
+    if (read.damaged) {
+        err << "varnholt-cli members: cannot read " << args[0] << ": damaged file: the record at byte "
+            << read.damagedAt << " runs past the end of the file\n";
+        return 1;
+    }
     MemberListSource list;
     for (const TextRow& row : table.rows()) {
         if (row.cells[0] == kStockRowMarker) {

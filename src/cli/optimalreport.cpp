@@ -3,6 +3,7 @@
 
 #include "cli/allocateoutput.h"
 #include "cli/jsonwriter.h"
+#include "core/allocation/optimal/optimalchoice.h"
 #include "core/allocation/optimal/optimalplan.h"
 #include "core/text/textops.h"
 #include "core/text/utf.h"
@@ -23,14 +24,6 @@ const char* const kOptimalUsage
 
 namespace {
 
-struct CandidatePlan {
-    double length = 0;
-    bool usable = false;
-    optimal::CuttingStockResult result;
-    std::int64_t defaultBars = 0;
-    double defaultSteel = 0;
-};
-
 // The default evaluation's lines, as the plain output shows them.
 void writeDefaultLines(std::ostream& out, const CandidateEvaluation& evaluation)
 {
@@ -40,30 +33,12 @@ void writeDefaultLines(std::ostream& out, const CandidateEvaluation& evaluation)
         out << toUtf8(kChoiceHint) << '\n';
 }
 
-std::vector<double> candidateLengths(const AllocationJob& job)
-{
-    std::vector<double> lengths;
-    for (int k = 0; k < candidateCount(job); ++k)
-        lengths.push_back(job.candidates[static_cast<std::size_t>(k)]);
-    return lengths;
-}
-
-// Steel of the default plan the set-up would propose.
-double defaultProposedSteel(const CandidateEvaluation& evaluation)
-{
-    const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
-    if (k < static_cast<int>(evaluation.results.size())
-        && evaluation.results[static_cast<std::size_t>(k)].usable)
-        return evaluation.results[static_cast<std::size_t>(k)].steelTotal;
-    return 0;
-}
-
 std::u16string provenText(const optimal::CuttingStockResult& r)
 {
     return r.provenOptimal ? u"最適" : u"未証明";
 }
 
-std::u16string candidateLine(const CandidatePlan& plan, double pieces)
+std::u16string candidateLine(const OptimalCandidate& plan, double pieces)
 {
     if (!plan.usable)
         return formatString(u"%.0lfmm より長い部材があります。", plan.length);
@@ -100,7 +75,7 @@ void writeResultFields(JsonWriter& json, const optimal::CuttingStockResult& r)
 }
 
 void writeCandidatesJson(
-    JsonWriter& json, const CandidateEvaluation& evaluation, const std::vector<CandidatePlan>& plans)
+    JsonWriter& json, const CandidateEvaluation& evaluation, const std::vector<OptimalCandidate>& plans)
 {
     json.key("candidates");
     json.beginArray();
@@ -117,7 +92,7 @@ void writeCandidatesJson(
             json.beginObject();
             writeResultFields(json, plans[k].result);
             json.key("saving");
-            json.value(plans[k].defaultSteel - plans[k].result.steelTotal);
+            json.value(plans[k].saving());
             json.endObject();
         }
         json.endObject();
@@ -128,7 +103,7 @@ void writeCandidatesJson(
 // The head of an optimal report's JSON object: the candidates, the kind of report, the proposal
 // (`proposed` only for the per-candidate report, which also names the default's) and the plan.
 void writeOptimalHead(JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation,
-    const std::vector<CandidatePlan>& plans, std::optional<int> proposed)
+    const std::vector<OptimalCandidate>& plans, std::optional<int> proposed)
 {
     w.beginObject();
     writeCandidatesJson(w, evaluation, plans);
@@ -151,17 +126,17 @@ void writeOptimalHead(JsonWriter& w, const AllocationJob& job, const CandidateEv
 
 // The end of an optimal report's JSON object: the time limit, the steel saved against the default
 // plan and the bars.
-void writeOptimalTail(JsonWriter& w, const AllocationJob& job, const CandidateEvaluation& evaluation,
-    double steelTotal, const OptimalRequest& request, bool cutShort)
+void writeOptimalTail(JsonWriter& w, const AllocationJob& job, const OptimalChoice& choice, double steelTotal,
+    const OptimalRequest& request)
 {
     w.key("timeLimit");
     w.value(request.timeLimit);
     w.key("timeLimitReached");
-    w.value(cutShort);
+    w.value(choice.cutShort);
     w.key("defaultSteelTotal");
-    w.value(defaultProposedSteel(evaluation));
+    w.value(choice.defaultProposedSteel);
     w.key("saving");
-    w.value(defaultProposedSteel(evaluation) - steelTotal);
+    w.value(choice.defaultProposedSteel - steelTotal);
     writeBarsJson(w, job);
     w.endObject();
     w.finish();
@@ -187,51 +162,17 @@ void writeCutShortLine(std::ostream& out, const OptimalRequest& request)
         << '\n';
 }
 
-// Search options for one of `left` searches still to run before the command's deadline: an even
-// share of the time that remains.
-optimal::OptimalOptions searchOptions(
-    const OptimalRequest& request, int left, std::vector<double> defaultSteel)
-{
-    optimal::OptimalOptions options;
-    const double remaining
-        = std::chrono::duration<double>(request.deadline - std::chrono::steady_clock::now()).count();
-    options.timeLimitSeconds = std::max(0.0, remaining) / std::max(1, left);
-    options.deadline = request.deadline;
-    options.defaultSteel = std::move(defaultSteel);
-    return options;
-}
-
 int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
     bool json)
 {
-    std::vector<CandidatePlan> plans;
-    int proposed = -1;
-    int left = static_cast<int>(std::count_if(evaluation.results.begin(), evaluation.results.end(),
-        [](const CandidateResult& r) { return r.usable; }));
-    bool cutShort = false;
-    for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
-        const CandidateResult& base = evaluation.results[k];
-        CandidatePlan plan;
-        plan.length = base.length;
-        plan.usable = base.usable;
-        plan.defaultBars = base.barCount;
-        plan.defaultSteel = base.steelTotal;
-        if (plan.usable) {
-            plan.result
-                = solveOptimalPlan(job, { base.length }, searchOptions(request, left--, { base.steelTotal }));
-            cutShort = cutShort || plan.result.timeLimitReached;
-            if (!plan.result.solved) {
-                err << "varnholt-cli allocate: " << plan.result.error << '\n';
-                return 2;
-            }
-            // The least steel; on equal steel the longer candidate, as in the default evaluation.
-            if (proposed < 0
-                || plan.result.steelTotal < plans[static_cast<std::size_t>(proposed)].result.steelTotal)
-                proposed = static_cast<int>(k);
-        }
-        plans.push_back(std::move(plan));
+    const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { false, request.deadline });
+    if (!choice.solved) {
+        err << "varnholt-cli allocate: " << choice.error << '\n';
+        return 2;
     }
+    const std::vector<OptimalCandidate>& plans = choice.candidates;
+    const int proposed = choice.proposed;
     int chosen = proposed;
     if (candidate && *candidate < static_cast<int>(plans.size())
         && plans[static_cast<std::size_t>(*candidate)].usable)
@@ -254,17 +195,17 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.lowerBound);
         w.key("proven");
         w.value(r.provenOptimal);
-        writeOptimalTail(w, job, evaluation, r.steelTotal, request, cutShort);
+        writeOptimalTail(w, job, choice, r.steelTotal, request);
         return 0;
     }
     writeDefaultLines(out, evaluation);
     out << toUtf8(u"最適な割り付け:") << '\n';
-    for (const CandidatePlan& plan : plans)
+    for (const OptimalCandidate& plan : plans)
         out << toUtf8(candidateLine(plan, pieces)) << '\n';
-    if (cutShort)
+    if (choice.cutShort)
         writeCutShortLine(out, request);
     const double saving
-        = defaultProposedSteel(evaluation) - plans[static_cast<std::size_t>(chosen)].result.steelTotal;
+        = choice.defaultProposedSteel - plans[static_cast<std::size_t>(chosen)].result.steelTotal;
     out << toUtf8(formatString(u"%.0lfmm の最適な割り付け   標準の提案より鋼材 %.0lfmm 節約",
         plans[static_cast<std::size_t>(chosen)].length, saving))
         << '\n';
@@ -275,23 +216,15 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json)
 {
-    const std::vector<double> lengths = candidateLengths(job);
-    std::vector<double> defaultSteel;
-    for (const CandidateResult& base : evaluation.results)
-        defaultSteel.push_back(base.usable ? base.steelTotal : 0.0);
-    optimal::CuttingStockResult r = solveOptimalPlan(job, lengths, searchOptions(request, 1, defaultSteel));
-    if (!r.solved) {
-        err << "varnholt-cli allocate: " << r.error << '\n';
+    const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { true, request.deadline });
+    if (!choice.solved) {
+        err << "varnholt-cli allocate: " << choice.error << '\n';
         return 2;
     }
-    if (lengths.size() == 1) {
-        // With one candidate the optimiser counts bars; the mixed report speaks of steel.
-        r.lpBound *= lengths.front();
-        r.lowerBound *= lengths.front();
-    }
+    const optimal::CuttingStockResult& r = *choice.mixed;
     applyOptimalPlan(job, r);
     job.selected = -1; // the plan belongs to no single candidate
-    const double saving = defaultProposedSteel(evaluation) - r.steelTotal;
+    const double saving = choice.defaultProposedSteel - r.steelTotal;
     if (json) {
         JsonWriter w(out);
         writeOptimalHead(w, job, evaluation, {}, std::nullopt);
@@ -307,7 +240,7 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.provenOptimal);
         w.key("seconds");
         w.value(r.seconds);
-        writeOptimalTail(w, job, evaluation, r.steelTotal, request, r.timeLimitReached);
+        writeOptimalTail(w, job, choice, r.steelTotal, request);
         return 0;
     }
     writeDefaultLines(out, evaluation);

@@ -277,8 +277,15 @@ TEST(AllocateCli, RefusalsGoToStandardErrorWithExitCode2)
             "ERROR: 最大 14 です。\nERROR: 定尺サイズを設定してください。\n" },
         { "'" + data("trimmed.tsv") + "' --stock 6 --kerf 5 --head 50",
             "ERROR: 定尺サイズ 6.0m より長い部材があります。\n" },
-        { "'" + data("members-only.len") + "' --stock ''",
-            "ERROR: 定尺サイズ 0.0m より長い部材があります。\n" },
+        // Limits of the input: nothing wraps, nothing is planned from a length that cannot be.
+        { "'" + data("members-only.len") + "' --stock ''", "ERROR: 定尺サイズ　!!\n" },
+        { "'" + data("three-thirds.csv") + "' --stock abc", "ERROR: 定尺サイズ　!!\n" },
+        { "'" + data("three-thirds.csv") + "' --stock 1e400", "ERROR: 定尺サイズ　!!\n" },
+        { "'" + data("three-thirds.csv") + "' --stock 6000", "WARNING: そんな長い物運べるの ？\n" },
+        { "'" + data("three-thirds.csv") + "' --stock 6,100", "WARNING: そんな長い物運べるの ？\n" },
+        { "'" + data("huge-quantity.csv") + "' --stock 6", "ERROR: 1 行目の数量が数値ではありません。\n" },
+        { "'" + data("too-many.csv") + "' --stock 6", "ERROR: 部材の数が多すぎます。（最大 1000000 本）\n" },
+        { "'" + data("zero-length.csv") + "' --stock 6", "ERROR: 2 行目の長さが数値ではありません。\n" },
     };
     for (const Case& c : cases) {
         const CliRun run = allocate(c.arguments);
@@ -286,6 +293,13 @@ TEST(AllocateCli, RefusalsGoToStandardErrorWithExitCode2)
         EXPECT_EQ(run.err, c.err) << c.arguments;
         EXPECT_EQ(run.out, "") << c.arguments;
     }
+}
+
+TEST(AllocateCli, StockJustBelowOneHundredMetresIsPlanned)
+{
+    const CliRun run = allocate("'" + data("three-thirds.csv") + "' --stock 99.9");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 TEST(AllocateCli, UnreadableFileAndBadArgumentsExitWith1)

@@ -3,6 +3,7 @@
 
 #include "core/allocation/candidates.h"
 #include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 
 #include <climits>
@@ -80,7 +81,9 @@ MemberListSave saveMemberList(
     writeListRecords(out, list, kColumns);
     while (list.rowCount() > members)
         list.removeRow(list.rowCount() - 1);
-    result.saved = saveFileAtomically(path, out.view());
+    const SaveResult saved = saveFileReporting(path, out.view());
+    result.saved = saved.saved;
+    result.reason = saved.reason;
     if (result.saved)
         job.modified = 0;
     return result;
@@ -109,12 +112,12 @@ void applyStockLengthRows(TextTable& list, StockChoice& choice)
 bool openMemberList(
     AllocationJob& job, TextTable& list, StockChoice& choice, const std::filesystem::path& path)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
+    const FileReadResult file = readOutsideFile(path);
+    if (!file)
         return false;
-    std::istringstream in(std::move(*bytes), std::ios::binary);
     list.clear();
-    readListRecords(in, list, kColumns);
+    // A file cut short keeps what it holds, as the window always read it.
+    readListBytes(*file.bytes, list, kColumns);
     applyStockLengthRows(list, choice);
     job.modified = 0;
     return true;

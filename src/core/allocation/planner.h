@@ -40,6 +40,9 @@ struct CandidateEvaluation {
 
 /// The "選択できます。" hint text.
 inline constexpr std::u16string_view kChoiceHint = u"選択できます。";
+/// The refusal shown when the memory runs out while a plan is made (caption "ERROR"); the member
+/// list is kept.
+inline constexpr std::u16string_view kOutOfMemoryText = u"メモリが足りないため割り付けできません。";
 
 /// Plans every candidate and proposes one. Sets selected to -1. With a single candidate its plan
 /// stays current; otherwise the plan is reset and selectCandidate must follow.

@@ -45,7 +45,38 @@ std::optional<AllocationMessage> checkRowNumbers(const std::vector<MemberRow>& r
     return std::nullopt;
 }
 
+/// Most pieces one run plans: beyond it the plan would not fit in memory or in a day.
+constexpr long long kMaxPieces = 1000000;
+
+bool tooManyPieces(const std::vector<MemberRow>& rows)
+{
+    long long total = 0;
+    for (const MemberRow& row : rows) {
+        // Each row is at most kMaxQuantity (checked before): the sum cannot overflow.
+        total += readPieceQuantity(row.quantity).value_or(0);
+        if (total > kMaxPieces)
+            return true;
+    }
+    return false;
+}
+
+/// A free stock-length text that gave no usable length: nothing above 0, or a length no bar has.
+bool unusableStockLengths(const AllocationJob& job)
+{
+    for (double length : job.candidates) {
+        if (!std::isfinite(length) || length > kMaxStockLengthMm)
+            return true;
+    }
+    return !(job.candidates[0] > 0);
+}
+
 } // namespace
+
+AllocationMessage longLengthQuestion()
+{
+    return AllocationMessage { u"そんな長い物運べるの ？", u"WARNING", MessageIcon::Warning,
+        MessageButtons::YesNo };
+}
 
 RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std::u16string_view kerfText,
     std::u16string_view headText, std::u16string_view tailText, const StockChoice& choice,
@@ -58,6 +89,8 @@ RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std
         return stop(check, refusal(u"部材マーク、長さ、数量を入力してください。", MessageIcon::Error));
     if (auto message = checkRowNumbers(rows))
         return stop(check, *message);
+    if (tooManyPieces(rows))
+        return stop(check, refusal(u"部材の数が多すぎます。（最大 1000000 本）", MessageIcon::Error));
 
     const std::u16string_view texts[3] = { kerfText, headText, tailText };
     double* fields[3] = { &job.kerf, &job.headTrim, &job.tailTrim };
@@ -87,18 +120,26 @@ RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std
         check.messages.push_back(*collected.message);
     if (collected.count < 1)
         return stop(check, refusal(u"定尺サイズを設定してください。", MessageIcon::Information));
+    if (unusableStockLengths(job))
+        return stop(check, refusal(u"定尺サイズ　!!", MessageIcon::Error));
+    // Metres typed as millimetres ("6000") would plan bars of kilometres: asked as for a member.
+    if (job.candidates[0] >= kLongStockLength && !ask(longLengthQuestion()))
+        return check;
 
     const double longest = job.candidates[0];
-    for (const MemberRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MemberRow& row = rows[i];
         double needed = readPieceLength(row.length).value_or(0);
         if (job.headTrim > 0)
             needed += job.headTrim + job.kerf;
         if (job.tailTrim > 0)
             needed += job.tailTrim + job.kerf;
-        if (needed > longest)
+        if (needed > longest) {
+            check.refusedRow = static_cast<int>(i);
             return stop(check,
                 refusal(formatString(u"定尺サイズ %.1lfm より長い部材があります。", longest / 1000),
                     MessageIcon::Information));
+        }
     }
     check.go = true;
     return check;

@@ -47,11 +47,29 @@ bool usageMatches(UsageState wanted, const TextRow& row, const StockFacts& facts
 
 std::optional<long> dateKey(std::u16string_view text)
 {
-    int year = 0, month = 0, day = 0;
-    if (scanText(text, u"%d/%d/%d", &year, &month, &day) != 3 || year < 0 || year > 99999 || month < 1
-        || month > 12 || day < 1 || day > 31)
+    // "%d/%d/%d": blanks and a sign before each number are allowed, as scanf takes them.
+    long parts[3] = { 0, 0, 0 };
+    std::size_t i = 0;
+    for (int field = 0; field < 3; ++field) {
+        while (i < text.size() && text[i] == u' ')
+            ++i;
+        if (field > 0) {
+            if (i >= text.size() || text[i] != u'/')
+                return std::nullopt;
+            ++i;
+            while (i < text.size() && text[i] == u' ')
+                ++i;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && i - start < 6)
+            parts[field] = parts[field] * 10 + (text[i++] - u'0');
+        if (i == start)
+            return std::nullopt;
+    }
+    const long year = parts[0], month = parts[1], day = parts[2];
+    if (year > 99999 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
-    return static_cast<long>(year) * 10000 + month * 100 + day;
+    return year * 10000 + month * 100 + day;
 }
 
 bool readBound(std::u16string_view text, std::optional<double>& bound)

@@ -9,6 +9,16 @@ namespace {
 
 const std::u16string kNoText;
 
+std::uint64_t numberKey(std::u16string_view number)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char16_t unit : number) {
+        hash ^= unit;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 TextRow plainRow(TextRow row)
 {
     row.selected = false;
@@ -41,6 +51,78 @@ const std::u16string& InventoryState::currentCell(int column) const
     return current() ? stock.cell(currentRow, column) : kNoText;
 }
 
+const std::vector<std::uint64_t>& InventoryState::usageKeys() const
+{
+    if (!m_keysValid || m_usageKeys.size() != static_cast<std::size_t>(usage.rowCount())) {
+        m_usageKeys.clear();
+        m_usageKeys.reserve(static_cast<std::size_t>(usage.rowCount()));
+        for (const TextRow& row : usage.rows())
+            m_usageKeys.push_back(numberKey(row.cells[0]));
+        m_keysValid = true;
+    }
+    return m_usageKeys;
+}
+
+void InventoryState::keysChanged(int row, bool inserted, bool removed)
+{
+    // Called after the usage list changed at `row`; a cache that is not built stays unbuilt.
+    if (!m_keysValid)
+        return;
+    const auto at = m_usageKeys.begin() + row;
+    if (removed) {
+        if (row < static_cast<int>(m_usageKeys.size()))
+            m_usageKeys.erase(at);
+    } else if (inserted) {
+        m_usageKeys.insert(at, numberKey(usage.cell(row, 0)));
+    } else if (row < static_cast<int>(m_usageKeys.size())) {
+        *at = numberKey(usage.cell(row, 0));
+    }
+    if (m_usageKeys.size() != static_cast<std::size_t>(usage.rowCount()))
+        m_keysValid = false;
+}
+
+std::vector<int> InventoryState::partsOf(std::u16string_view managementNumber) const
+{
+    const std::vector<std::uint64_t>& keys = usageKeys();
+    const std::uint64_t key = numberKey(managementNumber);
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        if (keys[row] == key && usage.row(static_cast<int>(row)).cells[0] == managementNumber)
+            rows.push_back(static_cast<int>(row));
+    }
+    return rows;
+}
+
+bool InventoryState::hasPartsOf(std::u16string_view managementNumber) const
+{
+    const std::vector<std::uint64_t>& keys = usageKeys();
+    const std::uint64_t key = numberKey(managementNumber);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        if (keys[row] == key && usage.row(static_cast<int>(row)).cells[0] == managementNumber)
+            return true;
+    }
+    return false;
+}
+
+int InventoryState::firstWithParts(const std::vector<std::u16string>& numbers) const
+{
+    std::unordered_multimap<std::uint64_t, int> wanted;
+    wanted.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        wanted.emplace(numberKey(numbers[i]), static_cast<int>(i));
+    const std::vector<std::uint64_t>& keys = usageKeys();
+    int first = -1;
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const auto [begin, end] = wanted.equal_range(keys[row]);
+        for (auto it = begin; it != end; ++it) {
+            if ((first < 0 || it->second < first)
+                && usage.row(static_cast<int>(row)).cells[0] == numbers[static_cast<std::size_t>(it->second)])
+                first = it->second;
+        }
+    }
+    return first;
+}
+
 void InventoryState::record(RowEdit edit)
 {
     if (m_open)
@@ -54,6 +136,8 @@ void InventoryState::setCell(InventoryList which, int row, int column, std::u16s
         return;
     TextRow before = plainRow(table.row(row));
     table.setCell(row, column, text);
+    if (which == InventoryList::Usage)
+        keysChanged(row, false, false);
     record({ which, row, std::move(before), plainRow(table.row(row)) });
 }
 
@@ -80,6 +164,8 @@ void InventoryState::replaceRow(InventoryList which, int row, TextRow replacemen
     replacement.focused = target.focused;
     replacement.itemData = target.itemData;
     target = std::move(replacement);
+    if (which == InventoryList::Usage)
+        keysChanged(row, false, false);
     record({ which, row, std::move(before), plainRow(target) });
 }
 
@@ -88,6 +174,8 @@ int InventoryState::appendRow(InventoryList which, const std::vector<std::u16str
     TextTable& table = mutableList(which);
     const int row = table.appendRow(cells);
     table.row(row).checked = checked;
+    if (which == InventoryList::Usage)
+        keysChanged(row, true, false);
     record({ which, row, std::nullopt, plainRow(table.row(row)) });
     return row;
 }
@@ -101,6 +189,40 @@ void InventoryState::removeRow(InventoryList which, int row)
     table.removeRow(row);
     if (which == InventoryList::Stock)
         shiftCurrentOnRemove(row);
+    else
+        keysChanged(row, false, true);
+}
+
+void InventoryState::removeRows(InventoryList which, const std::vector<int>& ascending)
+{
+    TextTable& table = mutableList(which);
+    if (ascending.empty())
+        return;
+    // Recorded from the last to the first, so that undo puts them back in ascending order.
+    for (auto index = ascending.rbegin(); index != ascending.rend(); ++index) {
+        record({ which, *index, plainRow(table.row(*index)), std::nullopt });
+        if (which == InventoryList::Stock)
+            shiftCurrentOnRemove(*index);
+    }
+    const bool keys = which == InventoryList::Usage && m_keysValid;
+    int kept = 0;
+    std::size_t next = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (next < ascending.size() && ascending[next] == row) {
+            ++next;
+            continue;
+        }
+        if (kept != row) {
+            table.row(kept) = std::move(table.row(row));
+            if (keys)
+                m_usageKeys[static_cast<std::size_t>(kept)] = m_usageKeys[static_cast<std::size_t>(row)];
+        }
+        ++kept;
+    }
+    if (keys)
+        m_usageKeys.resize(static_cast<std::size_t>(kept));
+    while (table.rowCount() > kept)
+        table.removeRow(table.rowCount() - 1);
 }
 
 void InventoryState::shiftCurrentOnInsert(int index)
@@ -149,16 +271,22 @@ void InventoryState::apply(const RowEdit& edit, bool forward)
             const bool selected = target.selected;
             target = *to;
             target.selected = selected;
+            if (edit.list == InventoryList::Usage)
+                keysChanged(edit.index, false, false);
         }
     } else if (to) {
         const int index = table.insertRow(edit.index, to->cells);
         table.row(index).checked = to->checked;
         if (edit.list == InventoryList::Stock)
             shiftCurrentOnInsert(index);
+        else
+            keysChanged(index, true, false);
     } else if (from && edit.index < table.rowCount()) {
         table.removeRow(edit.index);
         if (edit.list == InventoryList::Stock)
             shiftCurrentOnRemove(edit.index);
+        else
+            keysChanged(edit.index, false, true);
     }
 }
 
@@ -200,6 +328,7 @@ void InventoryState::loadLists(TextTable newStock, TextTable newUsage)
 {
     stock = std::move(newStock);
     usage = std::move(newUsage);
+    m_keysValid = false;
     currentRow = -1;
     changed = false;
     clearHistory();

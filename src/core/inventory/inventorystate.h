@@ -11,9 +11,11 @@
 #include "core/inventory/stockfile.h"
 #include "core/records/texttable.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace varnholt {
@@ -82,6 +84,8 @@ public:
     void replaceRow(InventoryList which, int row, TextRow replacement);
     int appendRow(InventoryList which, const std::vector<std::u16string>& cells, bool checked = false);
     void removeRow(InventoryList which, int row);
+    /// Removes the rows of `ascending` (sorted indices) in one pass over the list.
+    void removeRows(InventoryList which, const std::vector<int>& ascending);
 
     // ---- undo and redo ----
     /// Opens a step; edits until commitStep belong to it.
@@ -97,6 +101,15 @@ public:
     /// Forgets every step (after Open).
     void clearHistory();
 
+    /// The usage rows of a management number, in list order (found through a hash of column 0 that
+    /// the edits keep up to date, so a look-up never walks the cells of every part).
+    std::vector<int> partsOf(std::u16string_view managementNumber) const;
+    /// Whether some usage row has this management number.
+    bool hasPartsOf(std::u16string_view managementNumber) const;
+
+    /// The index into `numbers` of the first number that has usage rows, or -1 (one pass).
+    int firstWithParts(const std::vector<std::u16string>& numbers) const;
+
     /// Replaces the lists by ones read from a file: no current row, no history, not changed.
     void loadLists(TextTable newStock, TextTable newUsage);
 
@@ -107,6 +120,11 @@ private:
     void shiftCurrentOnInsert(int index);
     void shiftCurrentOnRemove(int index);
 
+    void keysChanged(int row, bool inserted, bool removed);
+    const std::vector<std::uint64_t>& usageKeys() const;
+
+    mutable std::vector<std::uint64_t> m_usageKeys; ///< hash of column 0 per usage row
+    mutable bool m_keysValid = false;
     std::optional<EditStep> m_open;
     int m_depth = 0;
     std::vector<EditStep> m_undo;

@@ -4,6 +4,7 @@
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/inventorynumbers.h"
 #include "core/inventory/usagerules.h"
+#include "core/nc/partshape.h"
 #include "core/text/textops.h"
 
 #include <cmath>
@@ -112,6 +113,32 @@ CollectResult collectPlacement(std::vector<std::u16string>& part, const Placemen
     part[UsageField::NcFile].clear();
     collected.result = 1;
     return collected;
+}
+
+std::optional<PlacementFields> placementFieldsOf(std::u16string_view shapeText)
+{
+    const PartShape shape = parseShape(shapeText);
+    const auto whole = [](double value) { return formatString(u"%.0lf", value); };
+    PlacementFields fields;
+    switch (shape.kind) {
+    case PartShapeKind::Rectangle:
+        fields.vertical = whole(shape.numbers[0]);
+        fields.horizontal = whole(shape.numbers[1]);
+        return fields;
+    case PartShapeKind::Circle:
+        fields.rectangle = false;
+        fields.radius = whole(shape.numbers[0]);
+        return fields;
+    case PartShapeKind::Sector:
+        fields.rectangle = false;
+        fields.radius = whole(shape.numbers[0]);
+        fields.startAngle = whole(shape.numbers[1]);
+        fields.endAngle = whole(shape.numbers[2]);
+        return fields;
+    case PartShapeKind::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 std::optional<Message> checkPlateMark(bool placementPage, std::u16string_view mark)

@@ -48,6 +48,11 @@ CollectResult collectNcFile(std::vector<std::u16string>& part, const NcFileField
 /// rounding; angles lie between 0 and 360.
 CollectResult collectPlacement(std::vector<std::u16string>& part, const PlacementFields& fields);
 
+/// The placement fields that show a part's shape text again (numbers "%.0lf"): two numbers fill
+/// 縦 and 横 with "矩形", one 半径, three 半径, 開始角 and 終了角 with "円、扇形". Nothing when the
+/// text is no shape.
+std::optional<PlacementFields> placementFieldsOf(std::u16string_view shapeText);
+
 /// "部材マークは必須項目です。　!!" (ERROR) when the placement page is shown and the mark is empty.
 std::optional<Message> checkPlateMark(bool placementPage, std::u16string_view mark);
 

@@ -78,12 +78,43 @@ std::optional<FileStamp> currentStamp(const std::filesystem::path& path)
 
 std::string stockFileContent(const TextTable& stock, const TextTable& usage)
 {
-    std::ostringstream out(std::ios::binary);
-    writeTextRecord(out, kStockStartMarker);
-    writeListRecords(out, stock, StockField::Count);
-    writeTextRecord(out, kStockEndMarker);
-    writeListRecords(out, usage, UsageField::Count);
-    return std::move(out).str();
+    // Built straight into one buffer: the large lists of a shop are written in one piece.
+    std::string bytes;
+    std::size_t size = 64;
+    for (const TextTable* table : { &stock, &usage }) {
+        for (const TextRow& row : table->rows()) {
+            for (const std::u16string& cell : row.cells)
+                size += 6 + 2 * cell.size();
+        }
+    }
+    bytes.reserve(size);
+    const auto append = [&bytes](std::u16string_view text) {
+        const std::uint32_t count = static_cast<std::uint32_t>(2 * text.size() + 2);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<char>((count >> shift) & 0xFF));
+        for (char16_t unit : text) {
+            bytes.push_back(static_cast<char>(unit & 0xFF));
+            bytes.push_back(static_cast<char>(unit >> 8));
+        }
+        bytes.push_back('\0');
+        bytes.push_back('\0');
+    };
+    const auto appendRows = [&append](const TextTable& table, int columns) {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const std::u16string& cell = table.cell(row, column);
+                if (cell.size() < kFieldCapacity)
+                    append(cell);
+                else
+                    append(fitToCapacity(cell));
+            }
+        }
+    };
+    append(kStockStartMarker);
+    appendRows(stock, StockField::Count);
+    append(kStockEndMarker);
+    appendRows(usage, UsageField::Count);
+    return bytes;
 }
 
 StockReadStatus parseStockFile(std::string_view bytes, TextTable& stock, TextTable& usage)

@@ -24,28 +24,37 @@ Message numberInUse(const std::u16string& number)
     return refusal(formatString(u"管理番号 %s は既に使用されています。", number));
 }
 
-struct NumberHash {
-    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-};
+/// Whether `number` is the management number of a stock row other than `except`, or of a part
+/// that does not belong to `exceptNumber`.
+class NumbersInUse {
+public:
+    NumbersInUse(const InventoryState& state, int except, std::u16string_view exceptNumber)
+        : m_state(state)
+        , m_exceptNumber(except >= 0 ? exceptNumber : std::u16string_view())
+        , m_checkExcept(except >= 0)
+    {
+        m_stock.reserve(static_cast<std::size_t>(state.stock.rowCount()));
+        for (int row = 0; row < state.stock.rowCount(); ++row) {
+            if (row != except)
+                m_stock.insert(state.stock.cell(row, StockField::ManagementNumber));
+        }
+    }
+    bool inStock(std::u16string_view number) const { return m_stock.count(number) > 0; }
+    bool contains(std::u16string_view number) const
+    {
+        if (m_stock.count(number))
+            return true;
+        if (m_checkExcept && number == m_exceptNumber)
+            return false;
+        return m_state.hasPartsOf(number);
+    }
 
-/// Every management number of the stock rows (but `except`) and of the parts (but those of
-/// `exceptNumber`).
-std::unordered_set<std::u16string, NumberHash> numbersInUse(
-    const InventoryState& state, int except, std::u16string_view exceptNumber)
-{
-    std::unordered_set<std::u16string, NumberHash> numbers;
-    numbers.reserve(static_cast<std::size_t>(state.stock.rowCount()) + 16);
-    for (int row = 0; row < state.stock.rowCount(); ++row) {
-        if (row != except)
-            numbers.insert(state.stock.cell(row, StockField::ManagementNumber));
-    }
-    for (const TextRow& part : state.usage.rows()) {
-        const std::u16string& number = part.cells[UsageField::ManagementNumber];
-        if (except < 0 || number != exceptNumber)
-            numbers.insert(number);
-    }
-    return numbers;
-}
+private:
+    const InventoryState& m_state;
+    std::u16string_view m_exceptNumber;
+    bool m_checkExcept;
+    std::unordered_set<std::u16string_view> m_stock;
+};
 
 SourceRecord sourceFor(const SectionItem& item, bool automatic)
 {
@@ -58,30 +67,28 @@ SourceRecord sourceFor(const SectionItem& item, bool automatic)
     return record;
 }
 
-bool hasParts(const InventoryState& state, std::u16string_view number)
-{
-    for (const TextRow& part : state.usage.rows()) {
-        if (part.cells[UsageField::ManagementNumber] == number)
-            return true;
-    }
-    return false;
-}
-
 StockRegistration registerNew(
     InventoryState& state, const StockForm& form, const SectionItem& item, std::vector<std::u16string> texts)
 {
     StockRegistration result;
     const std::u16string base = form.automatic ? managementNumberAt(state.clock()) : form.managementNumber;
-    const auto inUse = numbersInUse(state, -1, {});
+    const NumbersInUse inUse(state, -1, {});
     std::vector<std::u16string> numbers;
     numbers.reserve(static_cast<std::size_t>(std::max(0, item.quantity)));
-    for (int n = 1; n <= item.quantity; ++n) {
+    int taken = -1;
+    for (int n = 1; n <= item.quantity && taken < 0; ++n) {
         numbers.push_back(fitToCapacity(formatString(u"%s-%d", base, n)));
-        if (inUse.count(numbers.back())) {
-            result.refusal = numberInUse(numbers.back());
-            result.clearSelection = true;
-            return result;
-        }
+        if (inUse.inStock(numbers.back()))
+            taken = n - 1;
+    }
+    // The parts are looked at once for all the numbers up to the first one in stock.
+    const int withParts = state.firstWithParts(numbers);
+    if (withParts >= 0 && (taken < 0 || withParts < taken))
+        taken = withParts;
+    if (taken >= 0) {
+        result.refusal = numberInUse(numbers[static_cast<std::size_t>(taken)]);
+        result.clearSelection = true;
+        return result;
     }
     texts[StockField::Source] = formatSourceRecord(sourceFor(item, form.automatic));
     state.beginStep();
@@ -100,11 +107,11 @@ StockRegistration overwrite(InventoryState& state, const StockForm& form, const 
     const TextRow& old = state.stock.row(row);
     const std::u16string oldNumber = old.cells[StockField::ManagementNumber];
     const std::u16string number = form.automatic ? oldNumber : fitToCapacity(form.managementNumber);
-    if (number != oldNumber && numbersInUse(state, row, oldNumber).count(number)) {
+    if (number != oldNumber && NumbersInUse(state, row, oldNumber).contains(number)) {
         result.refusal = numberInUse(number);
         return result;
     }
-    const bool parts = hasParts(state, oldNumber);
+    const bool parts = state.hasPartsOf(oldNumber);
     if (parts) {
         if (texts[StockField::KindName] != old.cells[StockField::KindName]
             || texts[StockField::Length] != old.cells[StockField::Length]) {
@@ -124,10 +131,8 @@ StockRegistration overwrite(InventoryState& state, const StockForm& form, const 
     state.beginStep();
     state.replaceRow(InventoryList::Stock, row, std::move(replacement));
     if (number != oldNumber) {
-        for (int part = 0; part < state.usage.rowCount(); ++part) {
-            if (state.usage.cell(part, UsageField::ManagementNumber) == oldNumber)
-                state.setCell(InventoryList::Usage, part, UsageField::ManagementNumber, number);
-        }
+        for (int part : state.partsOf(oldNumber))
+            state.setCell(InventoryList::Usage, part, UsageField::ManagementNumber, number);
     }
     state.commitStep();
     result.rows.push_back(row);
@@ -188,10 +193,7 @@ int deleteStockRow(InventoryState& state, int row)
     const std::u16string number = state.stock.cell(row, StockField::ManagementNumber);
     state.beginStep();
     state.removeRow(InventoryList::Stock, row);
-    for (int part = state.usage.rowCount() - 1; part >= 0; --part) {
-        if (state.usage.cell(part, UsageField::ManagementNumber) == number)
-            state.removeRow(InventoryList::Usage, part);
-    }
+    state.removeRows(InventoryList::Usage, state.partsOf(number));
     state.currentRow = row < state.stock.rowCount() ? row : -1;
     state.commitStep();
     return state.currentRow;

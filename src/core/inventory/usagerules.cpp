@@ -4,6 +4,7 @@
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/inventorynumbers.h"
 #include "core/inventory/sourcerecord.h"
+#include "core/inventory/stockregistration.h"
 #include "core/text/textops.h"
 
 #include <cmath>
@@ -49,18 +50,14 @@ double usedLengthOf(const std::vector<double>& partLengths, double headTrim, dou
 
 double usedLength(const InventoryState& state, std::u16string_view managementNumber)
 {
-    for (int row = 0; row < state.stock.rowCount(); ++row) {
-        if (state.stock.cell(row, StockField::ManagementNumber) == managementNumber) {
-            if (state.stock.cell(row, StockField::Remaining) == u"0.0")
-                return storedNumber(state.stock.cell(row, StockField::Length));
-            break;
-        }
-    }
+    const bool isCurrent
+        = state.current() && state.currentCell(StockField::ManagementNumber) == managementNumber;
+    const int row = isCurrent ? state.currentRow : findStockRow(state, managementNumber);
+    if (row >= 0 && state.stock.cell(row, StockField::Remaining) == u"0.0")
+        return storedNumber(state.stock.cell(row, StockField::Length));
     std::vector<double> lengths;
-    for (const TextRow& part : state.usage.rows()) {
-        if (part.cells[UsageField::ManagementNumber] == managementNumber)
-            lengths.push_back(storedNumber(part.cells[UsageField::Length]));
-    }
+    for (int part : state.partsOf(managementNumber))
+        lengths.push_back(storedNumber(state.usage.cell(part, UsageField::Length)));
     return usedLengthOf(lengths, state.headTrim, state.kerf);
 }
 
@@ -82,10 +79,7 @@ void mirrorPage(InventoryState& state)
     if (number.empty() && page.empty())
         return;
     state.beginStep();
-    for (int row = state.usage.rowCount() - 1; row >= 0; --row) {
-        if (state.usage.cell(row, UsageField::ManagementNumber) == number)
-            state.removeRow(InventoryList::Usage, row);
-    }
+    state.removeRows(InventoryList::Usage, state.partsOf(number));
     for (const TextRow& part : page.rows())
         state.appendRow(InventoryList::Usage, part.cells);
     state.commitStep();
@@ -125,10 +119,8 @@ void refreshUsagePages(InventoryState& state)
         return;
     const std::u16string& number = state.currentCell(StockField::ManagementNumber);
     TextTable& page = pageList(state);
-    for (const TextRow& part : state.usage.rows()) {
-        if (part.cells[UsageField::ManagementNumber] == number)
-            page.appendRow(part.cells);
-    }
+    for (int part : state.partsOf(number))
+        page.appendRow(state.usage.row(part).cells);
     if (state.usagePage == kLinearPage) {
         if (!page.empty())
             state.linearPart = page.rows().back().cells;

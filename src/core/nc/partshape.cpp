@@ -45,15 +45,15 @@ PartShape parseShape(std::u16string_view text)
     if (std::count(body.begin(), body.end(), u'x') == 1) {
         std::replace(body.begin(), body.end(), u'x', u' ');
         if (scanText(body, u"%lf %lf", &n[0], &n[1]) == 2 && allFinite(n, 2))
-            shape.kind = ShapeKind::Rectangle;
+            shape.kind = PartShapeKind::Rectangle;
     } else {
         const int removed = removeChars(body, u"R=°");
         if (removed == 2 && scanText(body, u"%lf", &n[0]) == 1 && allFinite(n, 1))
-            shape.kind = ShapeKind::Circle;
+            shape.kind = PartShapeKind::Circle;
         else if (removed == 4 && scanText(body, u"%lf %lf %lf", &n[0], &n[1], &n[2]) == 3 && allFinite(n, 3))
-            shape.kind = ShapeKind::Sector;
+            shape.kind = PartShapeKind::Sector;
     }
-    if (shape.kind == ShapeKind::None)
+    if (shape.kind == PartShapeKind::None)
         n[0] = n[1] = n[2] = 0;
     return shape;
 }

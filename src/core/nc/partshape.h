@@ -8,13 +8,13 @@
 namespace varnholt {
 
 /// Kinds of a part shape, as the viewer animates and draws them.
-enum class ShapeKind { None = 0, Circle = 1, Rectangle = 2, Sector = 3 };
+enum class PartShapeKind { None = 0, Circle = 1, Rectangle = 2, Sector = 3 };
 
 /// A parsed part-shape text. The numbers are in millimetres and degrees:
 /// Circle: numbers[0] = radius; Rectangle: numbers[0] = V (vertical), numbers[1] = H (horizontal);
 /// Sector: radius, start angle, end angle (counter-clockwise). Unused numbers are 0.
 struct PartShape {
-    ShapeKind kind = ShapeKind::None;
+    PartShapeKind kind = PartShapeKind::None;
     double numbers[3] = { 0, 0, 0 };
     bool placed = false; ///< the text holds "ORG_X" followed by two readable numbers
     double originX = 0; ///< placement origin in mm (world coordinates), when placed

@@ -1,5 +1,6 @@
 #include "core/records/listrecords.h"
 
+#include "core/records/recordreader.h"
 #include "core/records/textrecord.h"
 
 #include <algorithm>
@@ -58,6 +59,20 @@ int readListRecords(std::istream& in, TextTable& target, int columns)
         ++count;
     }
     return count;
+}
+
+ListBytesRead readListBytes(std::string_view bytes, TextTable& target, int columns)
+{
+    RecordReader reader(bytes);
+    ListFiller filler(target, columns);
+    ListBytesRead read;
+    while (const auto text = reader.next()) {
+        filler.take(*text);
+        ++read.records;
+    }
+    read.damaged = reader.damaged();
+    read.damagedAt = reader.offset();
+    return read;
 }
 
 int readListSection(std::istream& in, TextTable& target, int columns, std::u16string_view startMarker,

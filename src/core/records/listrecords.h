@@ -19,6 +19,15 @@ int writeListRecords(std::ostream& out, const TextTable& list, int columns);
 /// Returns the number of records read.
 int readListRecords(std::istream& in, TextTable& target, int columns);
 
+struct ListBytesRead {
+    int records = 0; ///< records read
+    bool damaged = false; ///< a record ran past the end of the bytes (its text that was there is read)
+    std::size_t damagedAt = 0; ///< the byte offset of that record
+};
+
+/// readListRecords over the bytes of a whole file, telling whether the file ended inside a record.
+ListBytesRead readListBytes(std::string_view bytes, TextTable& target, int columns);
+
 /// Like readListRecords, but takes only the records between the first record equal to
 /// `startMarker` and the next record equal to `endMarker` (both consumed, neither taken).
 /// Returns the number of records taken; the stream is left after the end marker.

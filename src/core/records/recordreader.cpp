@@ -7,18 +7,27 @@ namespace varnholt {
 
 std::optional<std::u16string> RecordReader::next(std::size_t capacity)
 {
-    if (m_damaged || m_pos >= m_bytes.size())
+    std::u16string text;
+    if (!nextInto(text, capacity))
         return std::nullopt;
+    return text;
+}
+
+bool RecordReader::nextInto(std::u16string& text, std::size_t capacity)
+{
+    if (m_damaged || m_pos >= m_bytes.size())
+        return false;
     m_offset = m_pos;
     if (m_bytes.size() - m_pos < 4) {
         m_damaged = true;
         m_pos = m_bytes.size();
-        return std::nullopt;
+        return false;
     }
     std::uint32_t count = 0;
     for (int k = 0; k < 4; ++k)
         count |= static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + k])) << (8 * k);
     m_pos += 4;
+    m_lastCount = count;
     const std::size_t left = m_bytes.size() - m_pos;
     if (count > left)
         m_damaged = true; // the text that is there is still read, as the stream reader does
@@ -27,7 +36,6 @@ std::optional<std::u16string> RecordReader::next(std::size_t capacity)
     const std::string_view bytes = m_bytes.substr(m_pos, taken);
     m_pos += held;
 
-    std::u16string text;
     std::size_t units = 0;
     while (units * 2 + 1 < bytes.size() && (bytes[units * 2] != 0 || bytes[units * 2 + 1] != 0))
         ++units;
@@ -37,7 +45,7 @@ std::optional<std::u16string> RecordReader::next(std::size_t capacity)
             static_cast<unsigned char>(bytes[2 * k]) | static_cast<unsigned char>(bytes[2 * k + 1]) << 8);
     if (capacity > 0 && text.size() > capacity - 1)
         text = fitToCapacity(text, capacity);
-    return text;
+    return true;
 }
 
 } // namespace varnholt

@@ -6,6 +6,7 @@
 #include "core/text/textops.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,11 @@ public:
     /// The next record's text, as readTextRecord reads it (up to its first NUL, cut to
     /// `capacity` - 1 units); nothing at the end of the data.
     std::optional<std::u16string> next(std::size_t capacity = kFieldCapacity);
+    /// next() into `text`, reusing its storage; false at the end of the data.
+    bool nextInto(std::u16string& text, std::size_t capacity = kFieldCapacity);
 
+    /// The byte count stored in the last record read.
+    std::uint32_t lastCount() const { return m_lastCount; }
     /// True once a record was cut short by the end of the data (or a few stray bytes were left).
     bool damaged() const { return m_damaged; }
     /// The byte offset of the record that was cut short, or of the next record.
@@ -33,6 +38,7 @@ private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
     std::size_t m_offset = 0;
+    std::uint32_t m_lastCount = 0;
     bool m_damaged = false;
 };
 

@@ -260,13 +260,28 @@ void applyReportPair(InspectionReport& report, const UtPair& pair)
     }
 }
 
-void readReport(std::istream& in, InspectionReport& report)
+namespace {
+
+void applyPairs(UtPairReader& reader, InspectionReport& report)
 {
-    UtPairReader reader(in);
     UtPair pair;
     while (reader.next(pair))
         applyReportPair(report, pair);
     finishReadingResults(report.results);
+}
+
+} // namespace
+
+void readReport(std::istream& in, InspectionReport& report)
+{
+    UtPairReader reader(in);
+    applyPairs(reader, report);
+}
+
+void readReport(std::string_view bytes, InspectionReport& report)
+{
+    UtPairReader reader(bytes);
+    applyPairs(reader, report);
 }
 
 } // namespace varnholt

@@ -6,6 +6,7 @@
 #include "core/report/utpairs.h"
 
 #include <iosfwd>
+#include <string_view>
 
 namespace varnholt {
 
@@ -40,5 +41,7 @@ void applyReportPair(InspectionReport& report, const UtPair& pair);
 /// short, a page -1; see UtPairReader). The caller empties the result lists first (clearResults);
 /// the result pages are finished after the last pair.
 void readReport(std::istream& in, InspectionReport& report);
+/// readReport over the bytes of a whole file.
+void readReport(std::string_view bytes, InspectionReport& report);
 
 } // namespace varnholt

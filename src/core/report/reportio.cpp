@@ -2,6 +2,7 @@
 #include "core/report/reportio.h"
 
 #include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/report/reportfile.h"
 #include "core/report/reportpaths.h"
 #include "core/text/textops.h"
@@ -30,17 +31,19 @@ ReportMessage missingPictureMessage(std::u16string_view path)
 OpenReportResult openReport(const std::filesystem::path& path, InspectionReport& report)
 {
     OpenReportResult result;
-    const auto bytes = readRegularFile(path);
-    if (!bytes)
+    FileReadResult file = readOutsideFile(path);
+    if (!file) {
+        result.reason = file.reason;
         return result;
+    }
+    const std::string& bytes = *file.bytes;
     result.opened = true;
 
     // Start from a new report, so that nothing of the report held before survives in fields the
     // file does not carry (grid cells, pictures).
     resetReportContent(report);
     clearResults(report.results);
-    std::istringstream in(*bytes);
-    readReport(in, report);
+    readReport(std::string_view(bytes), report);
     report.currentPage = PageCover;
 
     KeyPlan& plan = report.keyPlan;
@@ -65,10 +68,15 @@ std::string reportFileBytes(const InspectionReport& report)
     return std::move(out).str();
 }
 
-bool saveReport(const std::filesystem::path& path, InspectionReport& report)
+bool saveReport(const std::filesystem::path& path, InspectionReport& report, std::string* reason)
 {
-    if (path.empty() || !saveFileAtomically(path, reportFileBytes(report)))
+    const SaveResult saved = path.empty() ? SaveResult { false, "no file name" }
+                                          : saveFileReporting(path, reportFileBytes(report));
+    if (!saved) {
+        if (reason)
+            *reason = saved.reason;
         return false;
+    }
     noteReportSaved(report);
     return true;
 }

@@ -14,6 +14,8 @@ namespace varnholt {
 struct OpenReportResult {
     /// False when the file could not be read; the document is then unchanged.
     bool opened = false;
+    /// Why it could not be read ("not a regular file", ...), when it could not.
+    std::string reason;
     /// One "キープランで貼り付けした画像ファイルが見当たりません。" message per missing key-plan picture, in
     /// order.
     std::vector<ReportMessage> messages;
@@ -27,9 +29,10 @@ OpenReportResult openReport(const std::filesystem::path& path, InspectionReport&
 /// The bytes of the report file.
 std::string reportFileBytes(const InspectionReport& report);
 
-/// Saves the document to `path`. On success the modified flag is cleared and Save and Save as
-/// become unavailable; on failure nothing changes and the result is false.
-bool saveReport(const std::filesystem::path& path, InspectionReport& report);
+/// Saves the document to `path` through the save routine. On success the modified flag is cleared
+/// and Save and Save as become unavailable; on failure nothing changes, the result is false and
+/// `reason` (when given) says why.
+bool saveReport(const std::filesystem::path& path, InspectionReport& report, std::string* reason = nullptr);
 
 /// Save (113) writes straight to the shown path when a file exists there; otherwise it asks for a
 /// file name first. True when the dialog is needed.

@@ -1,11 +1,8 @@
 // Conversions between report texts and file paths.
 #include "core/report/reportpaths.h"
 
-#include "core/records/atomicfile.h"
+#include "core/records/filereading.h"
 #include "core/text/utf.h"
-
-#include <exception>
-#include <system_error>
 
 namespace varnholt {
 
@@ -23,14 +20,7 @@ std::u16string textFromPath(const std::filesystem::path& path)
 
 std::optional<std::string> readRegularFile(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    try {
-        return readWholeFile(path);
-    } catch (const std::exception&) {
-        return std::nullopt; // a read error the stream reports by throwing
-    }
+    return readOutsideFile(path).bytes;
 }
 
 } // namespace varnholt

@@ -176,11 +176,10 @@ std::vector<TemplateEntry> listTemplates(const std::filesystem::path& sysFolder,
 
 bool recallTemplate(const std::filesystem::path& path, TemplateKind kind, InspectionReport& report)
 {
-    const auto bytes = readRegularFile(path);
+    auto bytes = readRegularFile(path);
     if (!bytes)
         return false;
-    std::istringstream in(*bytes);
-    UtPairReader reader(in);
+    UtPairReader reader { std::string_view(*bytes) };
     UtPair pair;
     // The template holds the fields that change from report to report empty: the open page keeps
     // its own, every other field comes from the template.

@@ -1,11 +1,13 @@
 // Pair records of the report file and the value formats of its sections.
 #include "core/report/utpairs.h"
 
+#include "core/records/recordreader.h"
 #include "core/records/textrecord.h"
 #include "core/text/textops.h"
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 namespace varnholt {
 
@@ -15,31 +17,95 @@ void writeUtPair(std::ostream& out, int page, int kind, int index, std::u16strin
     writeTextRecord(out, value);
 }
 
+namespace {
+
+std::string restOf(std::istream& in)
+{
+    std::ostringstream rest;
+    if (in.rdbuf())
+        rest << in.rdbuf();
+    return std::move(rest).str();
+}
+
+// One integer of a header as the writer spells it: an optional '-' and 1 to 9 digits.
+bool headerInt(std::u16string_view& text, int& value)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == u'-';
+    if (negative)
+        ++i;
+    const std::size_t digits = i;
+    int magnitude = 0;
+    for (; i < text.size() && i - digits < 9 && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        magnitude = magnitude * 10 + (text[i] - u'0');
+    if (i == digits || (i < text.size() && text[i] != u' '))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    text.remove_prefix(i);
+    return true;
+}
+
+// "Page P K I" exactly as the writer writes it, without the scanning machinery; every other
+// header goes through the scanf rules.
+int scanHeader(std::u16string_view text, int& page, int& kind, int& index)
+{
+    constexpr std::u16string_view prefix = u"Page ";
+    std::u16string_view rest = text;
+    int p = 0, k = 0, i = 0;
+    if (rest.starts_with(prefix)) {
+        rest.remove_prefix(prefix.size());
+        if (headerInt(rest, p) && rest.starts_with(u' ')) {
+            rest.remove_prefix(1);
+            if (headerInt(rest, k) && rest.starts_with(u' ')) {
+                rest.remove_prefix(1);
+                if (headerInt(rest, i) && rest.empty()) {
+                    page = p;
+                    kind = k;
+                    index = i;
+                    return 4;
+                }
+            }
+        }
+    }
+    std::u16string word;
+    return scanText(text, u"%s %d %d %d", &word, &page, &kind, &index);
+}
+
+} // namespace
+
+UtPairReader::UtPairReader(std::istream& in)
+    : m_owned(restOf(in))
+    , m_records(m_owned)
+{
+}
+
+UtPairReader::UtPairReader(std::string_view bytes)
+    : m_records(bytes)
+{
+}
+
 bool UtPairReader::next(UtPair& pair)
 {
     while (!m_ended) {
-        // A record is complete when reading it did not run into the end of the file.
-        const auto header = readTextRecord(m_in, kUtHeaderMaxBytes / 2);
-        if (!header || m_in.eof() || m_in.bad()) {
+        // A record is complete when reading it did not run into the end of the data.
+        if (!m_records.nextInto(m_header, kUtHeaderMaxBytes / 2) || m_records.damaged()) {
             m_ended = true;
             break;
         }
-        std::u16string word;
+        const bool headerTooLong = m_records.lastCount() > kUtHeaderMaxBytes;
         int page = 0, kind = 0, index = 0;
-        const int fields = header->byteCount > kUtHeaderMaxBytes
-            ? 4 // not parsed: the pair is skipped below
-            : scanText(header->text, u"%s %d %d %d", &word, &page, &kind, &index);
+        const int fields = headerTooLong ? 4 // not parsed: the pair is skipped below
+                                         : scanHeader(m_header, page, kind, index);
         if (fields <= 0) {
             m_ended = true;
             break;
         }
 
-        const auto value = readTextRecord(m_in, kUtValueMaxBytes / 2);
-        if (!value || m_in.eof() || m_in.bad()) {
+        if (!m_records.nextInto(m_value, kUtValueMaxBytes / 2) || m_records.damaged()) {
             m_ended = true;
             break;
         }
-        if (header->byteCount > kUtHeaderMaxBytes || value->byteCount > kUtValueMaxBytes)
+        if (headerTooLong || m_records.lastCount() > kUtValueMaxBytes)
             continue;
         // Page -1 ends the file even when the header names no kind or index.
         if (fields >= 2 && page == -1) {
@@ -51,7 +117,7 @@ bool UtPairReader::next(UtPair& pair)
         pair.page = page;
         pair.kind = kind;
         pair.index = index;
-        pair.value = value->text;
+        pair.value.assign(m_value);
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 // small value formats the sections use ("%d", integers separated by one blank, "%lf").
 #pragma once
 
+#include "core/records/recordreader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -36,16 +38,19 @@ void writeUtPair(std::ostream& out, int page, int kind, int index, std::u16strin
 /// than kUtValueMaxBytes, or its header does not hold a word and three integers.
 class UtPairReader {
 public:
-    explicit UtPairReader(std::istream& in)
-        : m_in(in)
-    {
-    }
+    /// Reads the rest of the stream first: the pairs are then taken from memory in one pass.
+    explicit UtPairReader(std::istream& in);
+    /// Reads from bytes that outlive the reader.
+    explicit UtPairReader(std::string_view bytes);
 
     /// Reads the next pair into `pair`; false when reading has ended (then `pair` is unchanged).
     bool next(UtPair& pair);
 
 private:
-    std::istream& m_in;
+    std::string m_owned;
+    RecordReader m_records;
+    std::u16string m_header;
+    std::u16string m_value;
     bool m_ended = false;
 };
 

@@ -17,6 +17,12 @@ bool readValue(std::u16string_view text, double& value)
 
 /// Splits "A x B" (blanks removed; separator "x", else "*", else "X"); true when both parts pass
 /// the number-character test.
+/// A cell of number characters that is a length: no minus sign, which would give a negative weight.
+bool isLengthText(std::u16string_view text)
+{
+    return isNumberText(text) == 1 && text.find(u'-') == std::u16string_view::npos;
+}
+
 bool splitSizeCell(std::u16string_view cell, std::u16string& before, std::u16string& after)
 {
     std::u16string compact(cell);
@@ -30,7 +36,7 @@ bool splitSizeCell(std::u16string_view cell, std::u16string& before, std::u16str
         return false;
     before = compact.substr(0, at);
     after = compact.substr(at + 1);
-    return isNumberText(before) == 1 && isNumberText(after) == 1;
+    return isLengthText(before) && isLengthText(after);
 }
 
 } // namespace
@@ -52,7 +58,7 @@ ColumnImport splitClipboardColumn(std::u16string_view text, bool withOtherList)
         if (withOtherList && cell.size() <= kConversionCellMaxLength && splitSizeCell(cell, before, after)) {
             import.rows.push_back(std::move(before));
             import.otherRows.push_back(std::move(after));
-        } else if (cell.size() > kConversionCellMaxLength || isNumberText(cell) != 1) {
+        } else if (cell.size() > kConversionCellMaxLength || !isLengthText(cell)) {
             import.result = -1;
             return import;
         } else {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kConversionCellMaxLength = 63;
 inline constexpr std::u16string_view kNotNumberMessage = u"数値以外の文字を検出しました。";
 inline constexpr std::u16string_view kCountMismatchMessage = u"縦と横の数が合いません。";
 inline constexpr std::u16string_view kConversionErrorCaption = u"ERROR";
+/// Shown when the clipboard holds text, but an empty one: nothing to import.
+inline constexpr std::u16string_view kEmptyClipboardMessage = u"クリップボードにデータがありません。";
 inline constexpr std::u16string_view kConvertedCaption = u"Info";
 
 /// Result of cutting clipboard text into cells.

@@ -3,11 +3,22 @@
 #include "core/sections/sectionrecompute.h"
 
 #include "core/sections/sectiontables.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
+
+#include <initializer_list>
+#include <optional>
 
 namespace varnholt {
 
 namespace {
+
+/// Largest values the catalogue computes with: beyond them no section exists and the figures
+/// would no longer fit their fields.
+constexpr double kMaxDensity = 1000; // g/cm³
+constexpr double kMaxArea = 1e6; // cm²
+constexpr double kMaxLength = 1e6; // mm
+constexpr long long kMaxCatalogueQuantity = 999999;
 
 /// Reads a decimal number into `value`: false for an empty (or blank) text; text that is not a
 /// number leaves `value` as it was and counts as read.
@@ -16,14 +27,30 @@ bool readNumber(std::u16string_view text, double& value)
     return scanText(text, u"%lf", &value) != -1;
 }
 
+bool isBlank(std::u16string_view text)
+{
+    return text.find_first_not_of(u" \t") == std::u16string_view::npos;
+}
+
+/// A value of a field that must hold a finite number in (0, max] (or [0, max] with `zeroAllowed`).
+std::optional<double> readPositive(std::u16string_view text, double max, bool zeroAllowed = false)
+{
+    const std::optional<double> value = readReal(text, zeroAllowed ? 0.0 : -max, max);
+    if (!value || (!zeroAllowed && !(*value > 0)))
+        return std::nullopt;
+    return value;
+}
+
+std::u16string refusalOf(std::u16string_view label)
+{
+    return std::u16string(label) + u"　!!";
+}
+
 } // namespace
 
 int readQuantity(std::u16string_view text)
 {
-    int quantity = 0;
-    if (scanText(text, u"%d", &quantity) != 1)
-        return 0;
-    return quantity;
+    return static_cast<int>(readInteger(text, 1, kMaxCatalogueQuantity).value_or(0));
 }
 
 void showSectionProperties(SectionItem& item, SectionFields& fields, const SectionProperties& p)
@@ -39,49 +66,77 @@ void showSectionProperties(SectionItem& item, SectionFields& fields, const Secti
 
 void recomputeSection(SectionItem& item, SectionFields& f)
 {
-    if (!readNumber(f.density, item.density))
-        return;
-    if (!readNumber(f.area, item.area))
-        return;
+    f.refusal.clear();
+    const auto refuse = [&](std::u16string_view label, std::initializer_list<std::u16string*> cleared) {
+        if (!label.empty())
+            f.refusal = refusalOf(label);
+        for (std::u16string* text : cleared)
+            text->clear();
+    };
+    const std::optional<double> density = readPositive(f.density, kMaxDensity);
+    if (!density)
+        return refuse(u"比重", { &f.unitMass, &f.singleWeight, &f.totalWeight, &f.paintArea });
+    item.density = *density;
+    const std::optional<double> area = readPositive(f.area, kMaxArea);
+    if (!area)
+        return refuse(u"断面積", { &f.unitMass, &f.singleWeight, &f.totalWeight, &f.paintArea });
+    item.area = *area;
     item.unitMass = item.area / 10 * item.density;
     f.unitMass = formatString(u"%.3lf", item.unitMass);
 
     if (f.lengthChoice != kFreeLengthEntry) {
-        if (!readNumber(f.lengthChoice, item.length))
-            return;
+        const std::optional<double> metres = readPositive(f.lengthChoice, kMaxLength / 1000);
+        if (!metres)
+            return refuse({}, { &f.singleWeight, &f.totalWeight, &f.paintArea });
+        item.length = *metres;
     } else {
-        double millimetres = item.length * 1000;
-        if (!readNumber(f.freeLength, millimetres))
-            return;
-        item.length = millimetres / 1000;
+        const std::optional<double> millimetres = readPositive(f.freeLength, kMaxLength);
+        if (!millimetres)
+            return refuse(
+                isBlank(f.freeLength) ? u"" : u"長さ", { &f.singleWeight, &f.totalWeight, &f.paintArea });
+        item.length = *millimetres / 1000;
     }
     item.singleWeight = item.length * item.unitMass;
     f.singleWeight = formatString(u"%.1lf", item.singleWeight);
 
     item.quantity = readQuantity(f.quantity);
-    if (item.quantity <= 0) {
-        f.totalWeight.clear();
-        f.paintArea.clear();
-        return;
-    }
+    if (item.quantity <= 0)
+        return refuse(isBlank(f.quantity) ? u"" : u"数量", { &f.totalWeight, &f.paintArea });
     item.totalWeight = item.quantity * item.singleWeight;
     f.totalWeight = formatString(u"%.1lf", item.totalWeight);
 
-    if (!readNumber(f.perimeter, item.perimeter))
-        return;
+    const std::optional<double> perimeter = readPositive(f.perimeter, kMaxLength, true);
+    if (!perimeter)
+        return refuse(u"周長", { &f.paintArea });
+    item.perimeter = *perimeter;
     if (item.perimeter > 0) {
         item.paintArea = item.perimeter / 1000 * item.length * item.quantity;
         f.paintArea = formatString(u"%.3lf", item.paintArea);
+    } else {
+        f.paintArea.clear();
     }
 }
 
 void recomputePlate(SectionItem& item, int kind, int sizeIndex, PlateFields& f)
 {
+    f.refusal.clear();
+    const auto refuse = [&](std::u16string_view label, std::initializer_list<std::u16string*> cleared) {
+        if (!label.empty())
+            f.refusal = refusalOf(label);
+        for (std::u16string* text : cleared)
+            text->clear();
+    };
     const SectionKind* k = sectionKind(kind);
-    if (!k || !readNumber(f.density, item.density))
+    if (!k)
         return;
-    if (!readNumber(f.thicknessChoice, item.thickness))
-        return;
+    const std::optional<double> density = readPositive(f.density, kMaxDensity);
+    if (!density)
+        return refuse(u"比重", { &f.unitMass, &f.singleWeight, &f.totalWeight, &f.paintArea });
+    item.density = *density;
+    const std::optional<double> thickness = readPositive(f.thicknessChoice, kMaxLength);
+    if (!thickness)
+        return refuse({}, { &f.unitMass, &f.singleWeight, &f.totalWeight, &f.paintArea });
+    item.thickness = *thickness;
     item.unitMass = item.thickness * item.density;
     if (k->family == FormulaFamily::CheckeredPlate)
         item.unitMass += kCheckeredPatternMass;
@@ -91,29 +146,25 @@ void recomputePlate(SectionItem& item, int kind, int sizeIndex, PlateFields& f)
         item.plateV = (*row)[0] / 1000;
         item.plateH = (*row)[1] / 1000;
     } else {
+        // An incomplete free size has no weight: stale figures of an earlier size would mislead.
+        item.plateV = 0;
         item.plateH = 0;
-        double millimetres = item.plateV * 1000;
-        if (readNumber(f.freeV, millimetres)) {
-            item.plateV = millimetres / 1000;
-            millimetres = 0;
-            if (readNumber(f.freeH, millimetres))
-                item.plateH = millimetres / 1000;
-        }
+        const std::optional<double> v = readPositive(f.freeV, kMaxLength);
+        if (!v)
+            return refuse(isBlank(f.freeV) ? u"" : u"縦", { &f.singleWeight, &f.totalWeight, &f.paintArea });
+        item.plateV = *v / 1000;
+        const std::optional<double> h = readPositive(f.freeH, kMaxLength);
+        if (!h)
+            return refuse(isBlank(f.freeH) ? u"" : u"横", { &f.singleWeight, &f.totalWeight, &f.paintArea });
+        item.plateH = *h / 1000;
     }
 
     item.singleWeight = item.plateH * item.plateV * item.unitMass;
-    if (item.plateH <= 0) {
-        // An incomplete free size has no weight: stale figures of an earlier size would mislead.
-        f.singleWeight.clear();
-        f.totalWeight.clear();
-        f.paintArea.clear();
-        return;
-    }
     f.singleWeight = formatString(u"%.1lf", item.singleWeight);
 
     item.quantity = readQuantity(f.quantity);
     if (item.quantity < 1)
-        return;
+        return refuse(isBlank(f.quantity) ? u"" : u"数量", { &f.totalWeight, &f.paintArea });
     item.totalWeight = item.quantity * item.singleWeight;
     f.totalWeight = formatString(u"%.1lf", item.totalWeight);
 

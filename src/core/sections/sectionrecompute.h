@@ -23,6 +23,9 @@ struct SectionFields {
     std::u16string quantity;
     std::u16string totalWeight;
     std::u16string paintArea;
+    /// Set by the recomputation when a field holds a value no section can have: the field's name
+    /// and "　!!" ("比重　!!"); the results it would give are cleared meanwhile.
+    std::u16string refusal;
 };
 
 /// Field texts of a plate kind.
@@ -37,20 +40,24 @@ struct PlateFields {
     std::u16string quantity;
     std::u16string totalWeight;
     std::u16string paintArea;
+    std::u16string refusal; ///< as for SectionFields
 };
 
 /// Writes area and perimeter to the fields ("%.3lf", "%.1lf") and stores the shown values in the item.
 void showSectionProperties(SectionItem& item, SectionFields& fields, const SectionProperties& p);
 
-/// Unit mass, single and total weight and paint area of a linear section. Stops quietly at an
-/// empty density, area, free length or perimeter; a quantity below 1 clears total and paint.
+/// Unit mass, single and total weight and paint area of a linear section. A density, area or
+/// length must be a finite number above 0 (a perimeter may be 0: no paint area) and a quantity a
+/// whole number from 1 to 999,999; a field that holds anything else clears the results it feeds
+/// and names itself in `refusal` (an empty free length or quantity clears them without a word).
 void recomputeSection(SectionItem& item, SectionFields& fields);
 
 /// Unit mass, weights and paint area of a plate of kind `kind` (鋼板 or 縞鋼板) with the size-list
-/// entry `sizeIndex` (an index past the standard rows is the free size).
+/// entry `sizeIndex` (an index past the standard rows is the free size), with the same limits.
 void recomputePlate(SectionItem& item, int kind, int sizeIndex, PlateFields& fields);
 
-/// The quantity field read as an integer; text that is not a number counts as 0.
+/// The quantity field read as an integer; text that is not a whole number from 1 to 999,999
+/// counts as 0.
 int readQuantity(std::u16string_view text);
 
 } // namespace varnholt

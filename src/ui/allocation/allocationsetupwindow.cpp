@@ -5,8 +5,10 @@
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/runcheck.h"
+#include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 #include "ui/allocation/columnimport.h"
 #include "ui/allocation/columnimportwindow.h"
@@ -37,6 +39,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <fstream>
+#include <limits>
+#include <new>
 
 namespace varnholt {
 
@@ -48,6 +52,13 @@ QString toQ(const std::u16string& text)
 {
     return QString::fromStdU16String(text);
 }
+
+/// A mark of 15 wide characters, and the room a list cell keeps around its text.
+const QString kWidestMark = QStringLiteral("MMMMMWWWWW00000");
+constexpr int kCellPadding = 12;
+
+/// Most pieces one typed row may ask for.
+constexpr long long kMaxTypedQuantity = 999999;
 
 } // namespace
 
@@ -91,6 +102,9 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
     m_listView->setModel(m_model);
     for (int column = 0; column < m_list.columnCount(); ++column)
         m_listView->setColumnWidth(column, m_list.columnSpecs()[static_cast<std::size_t>(column)].width);
+    // The mark column shows a whole mark of the list's 15 characters instead of cutting it with "…".
+    const int markWidth = QFontMetrics(m_listView->font()).horizontalAdvance(kWidestMark) + kCellPadding;
+    m_listView->setColumnWidth(0, std::max(m_listView->columnWidth(0), markWidth));
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         [this] { m_model->storeSelection(*m_listView->selectionModel()); });
     m_listView->viewport()->installEventFilter(this);
@@ -283,27 +297,27 @@ void AllocationSetupWindow::addOrOverwriteRow()
 {
     const std::u16string lengthText = fieldText(kIdLength).toStdU16String();
     const std::u16string quantityText = fieldText(kIdQuantity).toStdU16String();
-    double length = 0;
-    int quantity = 0;
-    // A field that holds no number counts as empty: the row would have no defined value.
-    if (lengthText.empty() || scanText(lengthText, u"%lf", &length) < 1) {
+    constexpr double kAnyReal = std::numeric_limits<double>::max();
+    // A field that holds no number, or one no piece can have (not finite, beyond the longest
+    // length or the most pieces a row takes), counts as empty: the row would have no defined value.
+    const std::optional<double> length = readReal(lengthText, -kAnyReal, kAnyReal);
+    if (!length || *length > kMaxLengthMm) {
         prompt::error(this, QStringLiteral("長さ　!!"));
         return;
     }
-    if (length < 0) {
+    if (*length <= 0) {
         prompt::error(this, QStringLiteral("そんな 長さ なんてないだろう。"));
         return;
     }
-    if (length >= 15000
-        && prompt::show(this, QStringLiteral("そんな長い物運べるの ？"), QStringLiteral("WARNING"),
-               prompt::Icon::Warning, prompt::Buttons::YesNo)
-            != prompt::Answer::Yes)
+    if (*length >= 15000 && prompt::show(this, longLengthQuestion()) != prompt::Answer::Yes)
         return;
-    if (quantityText.empty() || scanText(quantityText, u"%d", &quantity) < 1) {
+    const std::optional<long long> quantity = readInteger(
+        quantityText, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+    if (!quantity || *quantity > kMaxTypedQuantity) {
         prompt::error(this, QStringLiteral("数量　!!"));
         return;
     }
-    if (quantity <= 0) {
+    if (*quantity <= 0) {
         prompt::error(this, QStringLiteral("そんな 数 なんてないだろう。"));
         return;
     }
@@ -319,8 +333,8 @@ void AllocationSetupWindow::addOrOverwriteRow()
         prompt::error(this, QStringLiteral("上書き修正は複数行には適用できません。"));
         return;
     }
-    const QStringList cells { fieldText(kIdMark), toQ(formatString(u"%7.1lf", length)),
-        toQ(formatString(u"%3d", quantity)) };
+    const QStringList cells { fieldText(kIdMark), toQ(formatString(u"%7.1lf", *length)),
+        toQ(formatString(u"%3d", *quantity)) };
     if (selectedRow < 0) {
         const int row = m_model->appendRow(cells);
         m_listView->scrollTo(m_model->index(row, 0));
@@ -382,6 +396,12 @@ void AllocationSetupWindow::importColumns()
         const std::optional<QString> text = readClipboardText(this);
         if (!text)
             return;
+        // An empty clipboard text adds nothing: said, and the list stays unmodified.
+        if (text->isEmpty()) {
+            prompt::show(this, QStringLiteral("クリップボードにデータがありません。"),
+                QStringLiteral("ERROR"), prompt::Icon::Warning);
+            return;
+        }
         varnholt::importColumns(m_list, column, text->toStdU16String());
         m_model->refresh();
         documentChanged();
@@ -430,6 +450,11 @@ bool AllocationSetupWindow::saveFile(bool askForName)
     if (result.saved)
         setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
     updateMenus();
+    // A save that did not happen is said, so that no one leaves believing the list is on disk.
+    if (!result.saved)
+        prompt::error(this,
+            QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2")
+                .arg(QString::fromStdU16String(path.u16string()), QString::fromStdString(result.reason)));
     return result.saved;
 }
 
@@ -453,11 +478,11 @@ void AllocationSetupWindow::openFile()
 
 bool AllocationSetupWindow::loadMembers(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileReadResult file = readOutsideFile(path);
+    if (!file)
         return false;
     TextTable loaded = makeMemberList();
-    readListRecords(in, loaded, 3);
+    readListBytes(*file.bytes, loaded, 3);
     m_list.clear();
     for (const TextRow& row : loaded.rows()) {
         if (row.cells.empty() || row.cells[0] != kStockRowMarker)
@@ -503,13 +528,27 @@ void AllocationSetupWindow::run()
     const RunCheck check = validateRun(*m_job, rows, fieldText(kIdKerf).toStdU16String(),
         fieldText(kIdHeadTrim).toStdU16String(), fieldText(kIdTailTrim).toStdU16String(), m_choice,
         [this](const AllocationMessage& question) {
-            return prompt::show(this, question) == prompt::Answer::Ok;
+            const prompt::Answer answer = prompt::show(this, question);
+            return answer == prompt::Answer::Ok || answer == prompt::Answer::Yes;
         });
+    // The row too long for every candidate is shown with the refusal, so the user sees which one.
+    if (check.refusedRow >= 0 && check.refusedRow < m_list.rowCount()) {
+        const QModelIndex index = m_model->index(check.refusedRow, 0);
+        m_listView->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_listView->scrollTo(index);
+    }
     for (const AllocationMessage& message : check.messages)
         prompt::show(this, message);
     if (!check.go)
         return;
-    expandPieces(*m_job, rows);
+    try {
+        expandPieces(*m_job, rows);
+    } catch (const std::bad_alloc&) {
+        m_job->pieces.clear();
+        prompt::error(this, QString::fromUtf16(kOutOfMemoryText.data(), kOutOfMemoryText.size()));
+        return;
+    }
     ResultView view(*m_job, this);
     view.exec();
 }

@@ -2,6 +2,8 @@
 #include "ui/allocation/barwindow.h"
 
 #include "core/allocation/allocationjob.h"
+#include "core/allocation/runcheck.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 #include "ui/allocation/prompt.h"
 #include "ui/toolkit/controlevents.h"
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace varnholt {
 
@@ -109,14 +112,22 @@ void BarWindow::paintEvent(QPaintEvent* event)
     paintTopRule(this);
 }
 
-double BarWindow::lengthIn(int id) const
+double BarWindow::lengthIn(int id)
 {
-    double metres = 0;
     const std::u16string text = controlText(this, id).toStdU16String();
-    if (text.empty() || scanText(text, u"%lf", &metres) < 1 || !(metres > 0))
+    if (text.empty())
         return 0;
+    const std::optional<double> metres
+        = readReal(text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    if (!metres || !(*metres > 0) || *metres * 1000 > kMaxStockLengthMm) {
+        prompt::error(this, QStringLiteral("長さ　!!"));
+        return 0;
+    }
     // Whole micrometres, so that a typed "2.002" gives 2002 mm and not a hair less.
-    return std::round(metres * 1.0e6) / 1000.0;
+    const double length = std::round(*metres * 1.0e6) / 1000.0;
+    if (length >= kLongStockLength && prompt::show(this, longLengthQuestion()) != prompt::Answer::Yes)
+        return 0;
+    return length;
 }
 
 void BarWindow::rebuildBarList()

@@ -35,8 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// The metres in combo box `id` times 1000, or 0 when it holds no positive number.
-    double lengthIn(int id) const;
+    /// The metres in combo box `id` times 1000, or 0 when the text is empty, refused ("長さ　!!" for
+    /// no number, 0 or less, or beyond any stock length) or a length of 100 m or more is not confirmed.
+    double lengthIn(int id);
 
     AllocationJob& m_job;
 };

@@ -12,6 +12,7 @@
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controlevents.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/seams.h"
 #include "ui/toolkit/tooltips.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <new>
 
 namespace varnholt {
 
@@ -193,7 +195,13 @@ void ResultView::simulate()
             scrollTo(m_scroll + (delta > 0 ? -kResultRowPixels : kResultRowPixels));
     });
 
-    const CandidateEvaluation evaluation = evaluateCandidates(m_job);
+    CandidateEvaluation evaluation;
+    try {
+        evaluation = evaluateCandidates(m_job);
+    } catch (const std::bad_alloc&) {
+        giveUpOutOfMemory();
+        return;
+    }
     m_candidateCount = static_cast<int>(evaluation.results.size());
     for (int k = 0; k < m_candidateCount; ++k) {
         const CandidateResult& result = evaluation.results[static_cast<std::size_t>(k)];
@@ -209,8 +217,31 @@ void ResultView::simulate()
     const int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
     if (QRadioButton* row = candidateRow(ticked))
         row->setChecked(true);
-    selectCandidate(m_job, evaluation.proposed);
+    if (!selectGuarded(evaluation.proposed))
+        return;
     sizeForPlan();
+}
+
+bool ResultView::selectGuarded(int k)
+{
+    try {
+        selectCandidate(m_job, k);
+        return true;
+    } catch (const std::bad_alloc&) {
+        giveUpOutOfMemory();
+        return false;
+    }
+}
+
+// A plan that does not fit in memory ends the view with a word; the set-up window keeps its list.
+void ResultView::giveUpOutOfMemory()
+{
+    m_job.bars.clear();
+    m_job.barCount = 0;
+    m_job.selected = -1;
+    ask(this, QString::fromUtf16(kOutOfMemoryText.data(), kOutOfMemoryText.size()), QStringLiteral("ERROR"),
+        MessageIcon::Error);
+    done(QDialog::Rejected);
 }
 
 void ResultView::chooseCandidate(int k)
@@ -221,7 +252,8 @@ void ResultView::chooseCandidate(int k)
     if (!row || !row->isEnabled())
         return;
     row->setChecked(true);
-    selectCandidate(m_job, k);
+    if (!selectGuarded(k))
+        return;
     sizeForPlan();
     if (m_canvas)
         m_canvas->update();

@@ -47,6 +47,9 @@ private:
     void openManualEditor();
     void printCuttingSheet();
     int extraRowsHeight() const;
+    /// selectCandidate; false (the view closing) when the memory ran out.
+    bool selectGuarded(int k);
+    void giveUpOutOfMemory();
 
     AllocationJob& m_job;
     QWidget* m_owner;

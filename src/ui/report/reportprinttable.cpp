@@ -17,15 +17,15 @@ namespace {
 
 const ReportPrintTable kPrinters = { {
     // 0 表紙
-    { nullptr, nullptr },
+    { paintCoverSheet, nullptr },
     // 1 仕様
-    { nullptr, nullptr },
+    { paintSpecificationSheet, nullptr },
     // 2 欠陥の評価
-    { nullptr, nullptr },
+    { paintDefectEvaluationSheet, nullptr },
     // 3 不合格判定表
-    { nullptr, nullptr },
+    { paintRejectionTableSheet, nullptr },
     // 4 欠陥位置
-    { nullptr, nullptr },
+    { paintDefectPositionSheet, nullptr },
     // 5 キープラン
     { paintKeyPlanSheet, nullptr },
     // 6 検査箇所記号

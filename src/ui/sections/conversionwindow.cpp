@@ -25,6 +25,7 @@ namespace varnholt {
 namespace {
 
 constexpr int kFont = 9;
+const QString kCtrlCUnit = QStringLiteral("（\u00A0Ctrl\u00A0+\u00A0C）");
 constexpr int kListColumnWidth = 100;
 
 namespace Id {
@@ -54,6 +55,8 @@ ControlSpec row(
     // Windows line ends in captions show as line breaks.
     QString caption = QString::fromUtf8(text);
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // No-break spaces hold "（ Ctrl + C）" together: a wrapped line never ends inside it.
+    caption.replace(QStringLiteral("（ Ctrl + C）"), kCtrlCUnit);
     return ControlSpec { 0, className, caption, style, x, y, w, h, id, kFont };
 }
 
@@ -236,6 +239,11 @@ int ConversionWindow::importClipboardColumn(TextTableModel& list, TextTableModel
     const std::optional<QString> text = readClipboardText(this);
     if (!text)
         return -1;
+    if (text->isEmpty()) {
+        ask(this, QString::fromStdU16String(std::u16string(kEmptyClipboardMessage)),
+            QString::fromStdU16String(std::u16string(kConversionErrorCaption)), MessageIcon::Warning);
+        return -1;
+    }
     list.clear();
     // Spreadsheets outside Windows end their rows with a bare LF; as a row end it reads like CR LF.
     static const QRegularExpression bareLineFeed(QStringLiteral("(?<!\\r)\\n"));
@@ -268,10 +276,12 @@ void ConversionWindow::announce()
 
 void ConversionWindow::importLengths()
 {
+    // The results of an earlier import go first, so a refused import leaves no figures that belong
+    // to other lengths.
+    m_output->clear();
     const int sideBySide = importClipboardColumn(*m_input, nullptr);
     if (sideBySide == -1)
         return;
-    m_output->clear();
     const LengthOutput output
         = isChecked(this, Id::WeightMode) ? LengthOutput::SingleWeight : LengthOutput::PaintArea;
     fillModel(*m_output, convertLengths(m_item, columnTexts(*m_inputTable), metres(), output));
@@ -283,6 +293,7 @@ void ConversionWindow::importSizes(bool vertical)
 {
     TextTableModel& list = vertical ? *m_input : *m_other;
     TextTableModel& other = vertical ? *m_other : *m_input;
+    m_output->clear();
     if (importClipboardColumn(list, &other) == -1)
         return;
     if (m_inputTable->empty() || m_otherTable->empty())

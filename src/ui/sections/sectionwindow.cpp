@@ -6,6 +6,7 @@
 #include "core/inventory/sourcerecord.h"
 #include "core/sections/sectionrecompute.h"
 #include "core/sections/sectiontables.h"
+#include "core/text/numbers.h"
 #include "core/text/textops.h"
 #include "ui/sections/conversionwindow.h"
 #include "ui/sections/sectioncatalogueowner.h"
@@ -324,14 +325,12 @@ void SectionWindow::applyLayout()
     for (int id :
         { AreaLabel, Area, PerimeterLabel, Perimeter, UnitMassLabel, LengthLabel, LengthList, FreeLength })
         findControl(this, id)->setVisible(!plate);
-    for (int id :
-        { ThicknessLabel, ThicknessList, PlateUnitMassLabel, PlateSizeCross, PlateV, PlateH, IncludeSides })
+    for (int id : { ThicknessLabel, ThicknessList, PlateUnitMassLabel, PlateSizeLabel, PlateSizeCross, PlateV,
+             PlateH, IncludeSides })
         findControl(this, id)->setVisible(plate);
     if (plate)
         findControl(this, FreeLengthLabel)->hide();
-    setFieldText(Hint,
-        plate ? QStringLiteral("設定するのは　サイズ、　厚さ、　数量。")
-              : QStringLiteral("設定するのは　サイズ、　長さ、　数量。"));
+    setFieldText(Hint, hintText());
     findControl(this, UnitMass)
         ->setToolTip(
             plate ? QStringLiteral("比重 x 厚さ = 単位質量") : QStringLiteral("比重 x 断面積 = 単位質量"));
@@ -370,7 +369,8 @@ void SectionWindow::applyFreeLengthState(bool free)
 
 void SectionWindow::showFreePlateSize(bool free)
 {
-    for (int id : { SectionId::PlateSizeCross, SectionId::PlateV, SectionId::PlateH })
+    for (int id :
+        { SectionId::PlateSizeLabel, SectionId::PlateSizeCross, SectionId::PlateV, SectionId::PlateH })
         findControl(this, id)->setVisible(free);
     // The edge faces count for every plate size, so the check box stays in view with the plates.
     findControl(this, SectionId::IncludeSides)->setVisible(true);
@@ -410,6 +410,7 @@ void SectionWindow::recompute()
         setFieldText(SingleWeight, f.singleWeight);
         setFieldText(TotalWeight, f.totalWeight);
         setFieldText(PaintArea, f.paintArea);
+        showRefusal(f.refusal);
         return;
     }
     SectionFields f;
@@ -428,6 +429,24 @@ void SectionWindow::recompute()
     setFieldText(SingleWeight, f.singleWeight);
     setFieldText(TotalWeight, f.totalWeight);
     setFieldText(PaintArea, f.paintArea);
+    showRefusal(f.refusal);
+}
+
+// A refused field is named in the hint line while the user types (a message box on every key
+// would be in the way); the hint comes back once the field holds a value again.
+void SectionWindow::showRefusal(const std::u16string& refusal)
+{
+    m_refusal = refusal;
+    if (!refusal.empty())
+        setFieldText(SectionId::Hint, refusal);
+    else
+        setFieldText(SectionId::Hint, hintText());
+}
+
+QString SectionWindow::hintText() const
+{
+    return isPlate() ? QStringLiteral("設定するのは　サイズ、　厚さ、　数量。")
+                     : QStringLiteral("設定するのは　サイズ、　長さ、　数量。");
 }
 
 // ---- the inventory's entry points ----
@@ -524,15 +543,18 @@ void SectionWindow::requestSection(QWidget* sender)
     if (!m_owner || !sender || sender != m_owner->ownerWindow() || m_kind < 0)
         return;
     m_item->quantity = readQuantity(fieldText(SectionId::Quantity));
-    double density = m_item->density;
-    if (scanText(fieldText(SectionId::Density), u"%lf", &density) == -1)
-        density = 0;
+    const double density = readReal(fieldText(SectionId::Density), 0, 1000).value_or(0);
     if (m_item->quantity < 1) {
         ask(this, QStringLiteral("数量　!!"), QStringLiteral("ERROR"), MessageIcon::Warning);
         return;
     }
     if (!(density > 0)) {
         ask(this, QStringLiteral("比重　!!"), QStringLiteral("ERROR"), MessageIcon::Warning);
+        return;
+    }
+    // Any other refused field: the item would carry figures of an earlier value.
+    if (!m_refusal.empty()) {
+        ask(this, QString::fromStdU16String(m_refusal), QStringLiteral("ERROR"), MessageIcon::Warning);
         return;
     }
     m_item->density = density;

@@ -66,6 +66,8 @@ private:
     void applyFreeLengthState(bool free);
     void showFreePlateSize(bool free);
     void recompute();
+    void showRefusal(const std::u16string& refusal);
+    QString hintText() const;
     void fillFromRow(const QStringList& row);
 
     QComboBox* combo(int id) const;
@@ -80,6 +82,7 @@ private:
     PicturePanel* m_drawing = nullptr;
     int m_kind = -1;
     int m_quiet = 0; ///< > 0 while the window itself changes its fields
+    std::u16string m_refusal; ///< the field the last recomputation refused ("比重　!!"), if any
 };
 
 /// Menu command 181: runs the catalogue modally and returns when it has closed.

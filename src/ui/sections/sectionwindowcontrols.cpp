@@ -48,6 +48,7 @@ std::vector<ControlSpec> buildTable()
         edit(FreeLength, cls::EditHalfCr, 620, 158, 100, ctl::Disabled),
         label(ThicknessLabel, "厚さ mm", 342, 86, 96, ctl::Hidden),
         list(ThicknessList, 440, 86, 100, 300, ctl::Hidden),
+        label(PlateSizeLabel, "縦 x 横 mm", 342, 158, 96, ctl::Hidden),
         edit(PlateV, cls::EditHalfCr, 440, 158, 72, ctl::Hidden),
         label(PlateSizeCross, "x", 516, 158, 12, ctl::Hidden | ctl::Centre),
         edit(PlateH, cls::EditHalfCr, 532, 158, 72, ctl::Hidden),

@@ -44,6 +44,7 @@ inline constexpr int ThicknessList = 3030;
 inline constexpr int IncludeSides = 3031;
 inline constexpr int PlateV = 3032;
 inline constexpr int PlateH = 3033;
+inline constexpr int PlateSizeLabel = 3034; ///< names the free plate size fields
 } // namespace SectionId
 
 /// The rows in creation (and tab) order.

@@ -2,6 +2,8 @@
 #include "ui/shell/toolwindows.h"
 
 #include "ui/allocation/allocationsetupwindow.h"
+#include "ui/inventory/inventorywindow.h"
+#include "ui/report/reportwindow.h"
 #include "ui/sections/sectionwindow.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
@@ -47,12 +49,12 @@ void runSectionsTool(QWidget* owner)
 
 void runReportTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("超音波探傷検査"));
+    runReportWindow(owner);
 }
 
 void runInventoryTool(QWidget* owner)
 {
-    runPlaceholderTool(owner, QStringLiteral("在庫管理"));
+    runInventoryWindow(owner);
 }
 
 void runToolWindow(int command, QWidget* owner)

@@ -57,7 +57,8 @@ int listFiles(const QString& pattern, QComboBox* combo)
         const qsizetype open = name.indexOf(QLatin1Char('('));
         if (open < 0)
             continue;
-        combo->addItem(name.left(open) + QString(10, QLatin1Char(' ')) + name.mid(open));
+        combo->addItem(
+            name.left(open) + QString(10, QLatin1Char(' ')) + name.mid(open), file.absoluteFilePath());
     }
     if (combo->count() > 0)
         combo->setCurrentIndex(0);

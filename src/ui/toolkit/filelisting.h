@@ -23,8 +23,9 @@ inline constexpr int kListFilesComboBox = 2;
 int listFiles(const QString& pattern, TextTable& table, int dateColumn);
 
 /// Combo box: emptied, then only names holding "(" are added, as the part before the first "(",
-/// ten blanks and the "(" with the rest; the first entry is selected. The result counts every file
-/// found, also the names skipped.
+/// ten blanks and the "(" with the rest, each with its file's absolute path as item data (the shown
+/// text cannot name the file again when the name holds blanks); the first entry is selected. The
+/// result counts every file found, also the names skipped.
 int listFiles(const QString& pattern, QComboBox* combo);
 
 /// The widget form: kind 1 fills the TextTable behind a list view made by createControl (see

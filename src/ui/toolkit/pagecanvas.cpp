@@ -51,6 +51,15 @@ int PageCanvas::penWidth(int dots) const
     return m_screen ? 1 : dots;
 }
 
+const QFont& PageCanvas::fontFor(const QString& face, int heightDots, int weight)
+{
+    const QString key = QStringLiteral("%1|%2|%3").arg(face).arg(heightDots).arg(weight);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end())
+        it = m_fonts.insert(key, makeFaceFont(face, heightDots, weight));
+    return it.value();
+}
+
 int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, const QString& text,
     double heightMm, double xMm, double yMm, TextAnchor anchor)
 {
@@ -65,7 +74,7 @@ int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, cons
     call.x1 = xMm;
     call.y1 = yMm;
     call.heightDots = mmToDots(heightMm);
-    call.font = makeFaceFont(face, call.heightDots, weight);
+    call.font = fontFor(face, call.heightDots, weight);
     call.colour = m_textColour;
     const double width = textWidthDots(call.font, text);
     if (xMm == 5000.0)

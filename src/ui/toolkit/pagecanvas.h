@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QString>
 
@@ -108,6 +109,11 @@ private:
     void drawShapeUnits(CanvasOp op, int left, int top, int right, int bottom, int penDots,
         const QColor& colour, const QColor& fill);
 
+    /// The font of a face, cell height and weight: looked up once per canvas, since finding a face
+    /// among the installed families costs more than drawing its text.
+    const QFont& fontFor(const QString& face, int heightDots, int weight);
+
+    QHash<QString, QFont> m_fonts;
     double m_dotsPerMm;
     /// Dots per inch: the conversions multiply by it before dividing by 25.4, so that figures at
     /// exactly half a dot round as the printer arithmetic does.

@@ -8,6 +8,7 @@
 #include "ui/toolkit/tooltips.h"
 
 #include <QComboBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace varnholt {
@@ -32,7 +33,23 @@ const ToolTipEntry kTips[] = {
     { 0, nullptr },
 };
 
+/// The printer of the last print window confirmed in this run of the program.
+QString& lastUsedPrinter()
+{
+    static QString name;
+    return name;
+}
+
 } // namespace
+
+QString PrintWindow::preselectedPrinter(const QStringList& printers)
+{
+    for (const QString& name : { lastUsedPrinter(), QPrinterInfo::defaultPrinterName() }) {
+        if (!name.isEmpty() && printers.contains(name))
+            return name;
+    }
+    return kPdfPrinterName;
+}
 
 PrintWindow::PrintWindow(QWidget* owner, PrintTarget& target)
     : QDialog(owner)
@@ -43,7 +60,12 @@ PrintWindow::PrintWindow(QWidget* owner, PrintTarget& target)
     // The note is shown only when the printout does not ask for portrait.
     createControls(this, kControls, target.orientation != 1 ? NoteId : OkId);
     attachToolTips(this, kTips);
-    fillComboBox(this, PrinterListId, printerNames(), -1);
+    // The printer used last in this run, else the system's default, else the PDF printer is chosen
+    // at once; its settings window opens with OK, or when another entry is chosen.
+    const QStringList printers = printerNames();
+    fillComboBox(
+        this, PrinterListId, printers, static_cast<int>(printers.indexOf(preselectedPrinter(printers))));
+    control<QPushButton>(this, OkId)->setEnabled(true);
     connect(controlEvents(this), &ControlEvents::command, this,
         [this](int id, int code, QWidget*) { onCommand(id, code); });
     placeWindow(this, 0);
@@ -64,13 +86,26 @@ void PrintWindow::onCommand(int id, int code)
     if (id == PrinterListId && code == Notify::SelectionChanged)
         printerChosen();
     else if (id == OkId && code == Notify::Clicked)
-        accept();
+        confirm();
+}
+
+void PrintWindow::confirm()
+{
+    // The preselected printer has not been measured yet: its settings window opens first.
+    if (!m_measured) {
+        printerChosen();
+        if (!m_measured)
+            return;
+    }
+    lastUsedPrinter() = m_target.printerName;
+    accept();
 }
 
 void PrintWindow::printerChosen()
 {
     auto* ok = control<QPushButton>(this, OkId);
     ok->setEnabled(false);
+    m_measured = false;
     setControlText(this, OrientationId, {});
     setControlText(this, PaperId, {});
     QString name;
@@ -83,6 +118,7 @@ void PrintWindow::printerChosen()
         m_target.landscape ? QStringLiteral("印刷の向き  横") : QStringLiteral("印刷の向き  縦"));
     setControlTextF(this, PaperId, u"用紙サイズ  %s (%d x %d)", m_target.paperName.toStdU16String(),
         m_target.paperWidthTenths, m_target.paperLengthTenths);
+    m_measured = true;
     ok->setEnabled(true);
     ok->setFocus();
 }

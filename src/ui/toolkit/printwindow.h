@@ -1,5 +1,6 @@
 // The print window "印刷": choose one of the printers; its settings window opens and the paper and
-// orientation it measured are shown; OK confirms. Opened by choosePrinter (through the seam).
+// orientation it measured are shown; OK confirms. A printer is chosen when the window opens, so OK
+// works at once (opening that printer's settings first). Opened by choosePrinter (through the seam).
 #pragma once
 
 #include <QDialog>
@@ -23,14 +24,20 @@ public:
     PrintWindow(QWidget* owner, PrintTarget& target);
     ~PrintWindow() override;
 
+    /// The entry chosen when the window opens: the printer confirmed last in this run, else the
+    /// system's default printer, else the PDF printer (each only when `printers` lists it).
+    static QString preselectedPrinter(const QStringList& printers);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void onCommand(int id, int code);
     void printerChosen();
+    void confirm();
 
     PrintTarget& m_target;
+    bool m_measured = false; ///< the chosen printer's settings were confirmed and measured
 };
 
 } // namespace varnholt

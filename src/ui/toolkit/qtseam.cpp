@@ -5,15 +5,19 @@
 #include "ui/toolkit/pdfsettingsdialog.h"
 #include "ui/toolkit/printwindow.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
+#include <algorithm>
 
 namespace varnholt {
 
@@ -93,6 +97,29 @@ QString displayText(const QString& text)
     return shown;
 }
 
+/// Room a title bar needs beside its caption: the icon and the close button on either side.
+constexpr int kTitleBarExtra = 120;
+
+int messageBoxMinimumWidth(const QString& caption, const QFont& titleFont)
+{
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarExtra;
+}
+
+// A short message makes a box narrower than its title bar needs, and the window manager cuts the
+// caption to "...": the box's own layout is held open to the caption's width. (QMessageBox sizes
+// itself when shown and ignores a minimum width set from outside.)
+void keepCaptionVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int width = std::max(messageBoxMinimumWidth(box.windowTitle(), titleFont),
+        messageBoxMinimumWidth(box.windowTitle(), box.font()));
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+        0, 1, grid->columnCount());
+}
+
 MessageAnswer QtSeam::ask(
     QWidget* owner, const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons)
 {
@@ -134,6 +161,7 @@ MessageAnswer QtSeam::ask(
     for (const Choice& choice : choices)
         box.addButton(choice.button)->setText(QString::fromUtf8(choice.label));
     box.setDefaultButton(choices.front().button);
+    keepCaptionVisible(box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice& choice : choices) {
         if (choice.button == pressed)

@@ -21,10 +21,9 @@ std::optional<QString> readClipboardText(QWidget* owner)
             QStringLiteral("失敗"), MessageIcon::None, MessageButtons::Ok);
         return std::nullopt;
     }
+    // Text that is there but empty is an empty text, for the caller to judge, not a silent failure.
     const QString text = clipboard->text();
-    if (text.isNull())
-        return std::nullopt;
-    return text;
+    return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
 void pumpMessages(QWidget*)

@@ -159,8 +159,15 @@ TEST(RunCheck, RefusalsNameTheirReason)
             MessageIcon::Information },
         { "FifteenFreeValues", rows, u"2.0", u"0.0", u"0.0", freeText(u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"),
             { u"最大 14 です。", u"定尺サイズを設定してください。" }, MessageIcon::Information },
-        { "EmptyFreeText", rows, u"2.0", u"0.0", u"0.0", freeText(u""),
-            { u"定尺サイズ 0.0m より長い部材があります。" }, MessageIcon::Information },
+        // Free stock lengths with no length above 0 are refused as such, not as a member too long.
+        { "EmptyFreeText", rows, u"2.0", u"0.0", u"0.0", freeText(u""), { u"定尺サイズ　!!" },
+            MessageIcon::Error },
+        { "FreeTextNoNumber", rows, u"2.0", u"0.0", u"0.0", freeText(u"abc"), { u"定尺サイズ　!!" },
+            MessageIcon::Error },
+        { "FreeTextNegative", rows, u"2.0", u"0.0", u"0.0", freeText(u"-6,0"), { u"定尺サイズ　!!" },
+            MessageIcon::Error },
+        { "TooManyPieces", memberRows({ { u"A", 1000, 999999 }, { u"B", 1000, 2 } }), u"2.0", u"0.0", u"0.0",
+            ticked(0, { 0 }), { u"部材の数が多すぎます。（最大 1000000 本）" }, MessageIcon::Error },
         { "TrimmedMemberTooLong", memberRows({ { u"A", 5990, 1 } }), u"5", u"50", u"0.0", ticked(0, { 0 }),
             { u"定尺サイズ 6.0m より長い部材があります。" }, MessageIcon::Information },
         { "ExactMemberWithTailTrim", rows, u"2", u"0", u"10", ticked(0, { 0 }),
@@ -231,6 +238,36 @@ TEST(RunCheck, QuestionsAndTheirCancel)
         ASSERT_EQ(asked.questions.size(), 2u);
         EXPECT_EQ(asked.questions[1].text, kKerfQuestion);
     }
+}
+
+TEST(RunCheck, StockOfOneHundredMetresIsAskedAboutAndTheTooLongRowNamed)
+{
+    const auto rows = memberRows({ { u"A", 2000, 1 }, { u"B", 7000, 1 }, { u"C", 8000, 1 } });
+    for (const bool yes : { false, true }) {
+        AllocationJob job;
+        Asked asked;
+        asked.answer = yes;
+        const RunCheck check
+            = validateRun(job, rows, u"2.0", u"0.0", u"0.0", freeText(u"6000"), asked.function());
+        ASSERT_EQ(asked.questions.size(), 1u);
+        EXPECT_EQ(asked.questions[0], longLengthQuestion());
+        EXPECT_EQ(asked.questions[0].text, u"そんな長い物運べるの ？");
+        EXPECT_EQ(asked.questions[0].caption, u"WARNING");
+        EXPECT_EQ(asked.questions[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(asked.questions[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(check.go, yes);
+        EXPECT_TRUE(check.messages.empty());
+    }
+    // 99.9 m is not asked about.
+    AllocationJob job;
+    Asked asked;
+    EXPECT_TRUE(validateRun(job, rows, u"2.0", u"0.0", u"0.0", freeText(u"99.9"), asked.function()).go);
+    EXPECT_TRUE(asked.questions.empty());
+
+    // The first member longer than every candidate is named with the refusal.
+    const RunCheck refused = validateRun(job, rows, u"2.0", u"0.0", u"0.0", freeText(u"6"), asked.function());
+    EXPECT_FALSE(refused.go);
+    EXPECT_EQ(refused.refusedRow, 1);
 }
 
 } // namespace

@@ -348,3 +348,25 @@ TEST(Search, StockAndParts)
 
 } // namespace
 } // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+TEST(PlateCollect, ShapeTextsFillThePlacementPage)
+{
+    const std::optional<PlacementFields> rect = placementFieldsOf(u"600 x 300 ORG_X 10.0 ORG_Y 20.0");
+    ASSERT_TRUE(rect);
+    EXPECT_TRUE(rect->rectangle);
+    EXPECT_EQ(rect->vertical, u"600");
+    EXPECT_EQ(rect->horizontal, u"300");
+    const std::optional<PlacementFields> sector = placementFieldsOf(u"R = 150 0° 90°");
+    ASSERT_TRUE(sector);
+    EXPECT_FALSE(sector->rectangle);
+    EXPECT_EQ(sector->radius, u"150");
+    EXPECT_EQ(sector->endAngle, u"90");
+    EXPECT_EQ(placementFieldsOf(u"R = 50")->radius, u"50");
+    EXPECT_FALSE(placementFieldsOf(u""));
+}
+
+} // namespace
+} // namespace varnholt

@@ -7,7 +7,7 @@ namespace {
 
 struct ShapeCase {
     std::u16string text;
-    ShapeKind kind;
+    PartShapeKind kind;
     double n0, n1, n2;
     bool placed;
     double ox, oy;
@@ -15,7 +15,7 @@ struct ShapeCase {
 
 TEST(ParseShape, ReadsEveryKindAndTheOrigin)
 {
-    using K = ShapeKind;
+    using K = PartShapeKind;
     const ShapeCase cases[] = {
         { u"600 x 300 ORG_X 10.0 ORG_Y 20.0", K::Rectangle, 600, 300, 0, true, 10, 20 },
         { u"101 x 50", K::Rectangle, 101, 50, 0, false, 0, 0 },
@@ -53,7 +53,7 @@ TEST(ParseShape, PlacedTextReadsBack)
     const std::u16string text = placedShapeText(u"R = 150 0° 90°", 12.345, -0.06);
     EXPECT_EQ(text, u"R = 150 0° 90° ORG_X 12.3 ORG_Y -0.1");
     const PartShape s = parseShape(text);
-    EXPECT_EQ(s.kind, ShapeKind::Sector);
+    EXPECT_EQ(s.kind, PartShapeKind::Sector);
     EXPECT_TRUE(s.placed);
     EXPECT_DOUBLE_EQ(s.originX, 12.3);
     EXPECT_DOUBLE_EQ(s.originY, -0.1);

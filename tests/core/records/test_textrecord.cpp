@@ -1,3 +1,4 @@
+#include "core/records/recordreader.h"
 #include "core/records/textrecord.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,44 @@ TEST(TextRecord, RandomBytesNeverBreakTheReader)
             EXPECT_LE(record->text.size(), 255u);
             ASSERT_LT(++records, 1000);
         }
+    }
+}
+
+} // namespace
+} // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+// The reader over bytes finds the texts the stream reader finds, and tells a file cut short.
+TEST(RecordReader, ReadsAsTheStreamReaderAndTellsDamage)
+{
+    const std::string a = encodeTextRecord(u"部材");
+    const std::string over = encodeTextRecord(std::u16string(300, u'x'));
+    struct Case {
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        { "", false }, { a + a, false }, { a + over + a, false },
+        { std::string("\0\0\0\0", 4) + a, false }, // a count of 0: an empty text
+        { a + std::string("\x06\0\0\0A\0", 6), true }, // the count runs past the end
+        { a + std::string("\xff\xff\xff\xff", 4), true },
+        { a + "\x01", true }, // stray bytes where a count should be
+        { std::string("\x06\0\0\0A\0\0\0B\0", 10), false }, // the text ends at its NUL
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.bytes, std::ios::binary);
+        RecordReader reader(c.bytes);
+        while (true) {
+            const std::optional<TextRecord> expected = readTextRecord(in);
+            const std::optional<std::u16string> actual = reader.next();
+            ASSERT_EQ(actual.has_value(), expected.has_value());
+            if (!actual)
+                break;
+            EXPECT_EQ(*actual, expected->text);
+        }
+        EXPECT_EQ(reader.damaged(), c.damaged);
     }
 }
 

@@ -243,3 +243,61 @@ TEST(ReportDamagedFiles, RandomAndMutatedFilesNeverCrash)
         EXPECT_EQ(reportFileBytes(reread), again) << "round " << round;
     }
 }
+
+namespace {
+
+// The bytes of flaw records (No.9) for the data numbers in file order, each with sub-number 1.
+std::string flawRecordBytes(std::initializer_list<int> dataNumbers)
+{
+    std::ostringstream out;
+    int k = 0;
+    for (const int dataNo : dataNumbers) {
+        writeUtPair(out, 9, 0, dataNo, u"1 0 0 0 0 0 0.000000 0.000000");
+        writeUtPair(out, 9, 1, 10, formatUtInt(++k)); // which record of the file this is
+    }
+    return out.str();
+}
+
+std::string reread(const std::string& bytes)
+{
+    InspectionReport report;
+    clearResults(report.results);
+    std::istringstream in(bytes);
+    readReport(in, report);
+    return reportFileBytes(report);
+}
+
+} // namespace
+
+// Records are ordered by data number once, keeping file order among equal numbers, and then
+// numbered: no two records of one data number share a sub-number, and opening a saved report
+// and saving it again gives the same bytes.
+TEST(ReportFlawRecords, OrderedOnceAndNumberedStably)
+{
+    struct Case {
+        std::initializer_list<int> dataNumbers;
+        std::vector<std::pair<int, int>> dataAndSub;
+        std::vector<std::u16string> fileOrder;
+    };
+    const Case cases[] = {
+        { { 1, 6, 1 }, { { 1, 1 }, { 1, 2 }, { 6, 1 } }, { u"1", u"3", u"2" } },
+        { { 3, 2, 1, 2 }, { { 1, 1 }, { 2, 1 }, { 2, 2 }, { 3, 1 } }, { u"3", u"2", u"4", u"1" } },
+        { { 5, 5, 5 }, { { 5, 1 }, { 5, 2 }, { 5, 3 } }, { u"1", u"2", u"3" } },
+    };
+    for (const Case& c : cases) {
+        InspectionReport report;
+        clearResults(report.results);
+        std::istringstream in(flawRecordBytes(c.dataNumbers));
+        readReport(in, report);
+        std::vector<std::pair<int, int>> dataAndSub;
+        std::vector<std::u16string> fileOrder;
+        for (const FlawRecord& r : report.results.flawRecords) {
+            dataAndSub.emplace_back(r.dataNo, r.subNo);
+            fileOrder.push_back(r.texts[10].str());
+        }
+        EXPECT_EQ(dataAndSub, c.dataAndSub);
+        EXPECT_EQ(fileOrder, c.fileOrder);
+        const std::string once = reread(flawRecordBytes(c.dataNumbers));
+        EXPECT_EQ(reread(once), once);
+    }
+}

@@ -34,7 +34,8 @@ TEST(ClipboardColumn, CellsEndAtCarriageReturnOrTab)
         { u"1000\r\n2500", 0, { u"1000" } }, // nothing after the last CR is taken
         { u"1000\r\n\r\n2500\r\n", 0, { u"1000", u"", u"2500" } },
         { u" 1000 \r\n", 0, { u" 1000 " } }, // blanks are number characters, kept as they are
-        { u"-1.5\r\n", 0, { u"-1.5" } }, { u"", 0, {} },
+        { u"", 0, {} },
+        { u"-1.5\r\n", -1, {} }, { u"1000\r\n-500\r\n", -1, { u"1000" } }, // no negative lengths
         { u"500\r\n1,000\r\n3\r\n", -1, { u"500" } }, // refused, earlier rows stay
         { u"12a\r\n", -1, {} }, { u"914 x 1829\r\n", -1, {} }, // no size split in a length list
     };

@@ -133,64 +133,103 @@ TEST(SectionRecompute, FreeLengthIsReadInMillimetres)
     recomputeSection(item, f);
     EXPECT_EQ(f.singleWeight, u"5.3");
     EXPECT_DOUBLE_EQ(item.length, 6.0);
-
-    // An empty free length stops after the unit mass: the old single weight stays.
-    f.area = u"2.254";
-    f.freeLength.clear();
-    recomputeSection(item, f);
-    EXPECT_EQ(f.unitMass, u"1.769");
-    EXPECT_EQ(f.singleWeight, u"5.3");
 }
 
-TEST(SectionRecompute, QuantityBelowOneClearsTotalAndPaint)
+// A field that holds a value no section can have clears the results it feeds and is named; an
+// empty free length or quantity clears them without a word. Nothing is computed from a negative,
+// zero, non-finite or wrapped value.
+TEST(SectionRecompute, RefusedFieldsClearTheirResults)
 {
-    for (std::u16string_view quantity : { u"0", u"-3", u"abc", u"" }) {
+    struct Case {
+        const char* name;
+        std::u16string density, area, perimeter, freeLength, quantity;
+        std::u16string refusal;
+        bool unitMass, singleWeight, totalWeight, paintArea; ///< which results remain
+    };
+    const Case cases[] = {
+        { "Good", u"7.85", u"1.127", u"76.6", u"6000", u"2", u"", true, true, true, true },
+        { "EmptyDensity", u"", u"1.127", u"76.6", u"6000", u"2", u"比重　!!", false, false, false, false },
+        { "TextDensity", u"abc", u"1.127", u"76.6", u"6000", u"2", u"比重　!!", false, false, false, false },
+        { "NegativeDensity", u"-7.85", u"1.127", u"76.6", u"6000", u"2", u"比重　!!", false, false, false,
+            false },
+        { "InfiniteDensity", u"1e400", u"1.127", u"76.6", u"6000", u"2", u"比重　!!", false, false, false,
+            false },
+        { "NegativeArea", u"7.85", u"-1", u"76.6", u"6000", u"2", u"断面積　!!", false, false, false, false },
+        { "NegativeLength", u"7.85", u"1.127", u"76.6", u"-6000", u"2", u"長さ　!!", true, false, false,
+            false },
+        { "ZeroLength", u"7.85", u"1.127", u"76.6", u"0", u"2", u"長さ　!!", true, false, false, false },
+        { "EmptyLength", u"7.85", u"1.127", u"76.6", u"", u"2", u"", true, false, false, false },
+        { "ZeroQuantity", u"7.85", u"1.127", u"76.6", u"6000", u"0", u"数量　!!", true, true, false, false },
+        { "NegativeQuantity", u"7.85", u"1.127", u"76.6", u"6000", u"-3", u"数量　!!", true, true, false,
+            false },
+        { "HugeQuantity", u"7.85", u"1.127", u"76.6", u"6000", u"99999999999", u"数量　!!", true, true, false,
+            false },
+        { "MillionQuantity", u"7.85", u"1.127", u"76.6", u"6000", u"1000000", u"数量　!!", true, true, false,
+            false },
+        { "EmptyQuantity", u"7.85", u"1.127", u"76.6", u"6000", u"", u"", true, true, false, false },
+        { "NegativePerimeter", u"7.85", u"1.127", u"-5", u"6000", u"2", u"周長　!!", true, true, true,
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SectionItem item;
         SectionFields f = sectionFields(u"1.127", u"76.6");
+        recomputeSection(item, f); // figures of an earlier value, which must not stay
+        f.density = c.density;
+        f.area = c.area;
+        f.perimeter = c.perimeter;
+        f.lengthChoice = u"自由設定";
+        f.freeLength = c.freeLength;
+        f.quantity = c.quantity;
         recomputeSection(item, f);
-        ASSERT_EQ(f.totalWeight, u"10.6");
-        f.quantity = quantity;
-        recomputeSection(item, f);
-        EXPECT_EQ(f.singleWeight, u"5.3");
-        EXPECT_TRUE(f.totalWeight.empty());
-        EXPECT_TRUE(f.paintArea.empty());
-        EXPECT_EQ(item.quantity, quantity == u"-3" ? -3 : 0);
+        EXPECT_EQ(f.refusal, c.refusal);
+        EXPECT_EQ(!f.unitMass.empty(), c.unitMass);
+        EXPECT_EQ(!f.singleWeight.empty(), c.singleWeight);
+        EXPECT_EQ(!f.totalWeight.empty(), c.totalWeight);
+        EXPECT_EQ(!f.paintArea.empty(), c.paintArea);
     }
-}
-
-TEST(SectionRecompute, EmptyDensityStopsAndBadTextKeepsLastValue)
-{
+    // The largest quantity: 999,999 pieces of 6 m.
     SectionItem item;
     SectionFields f = sectionFields(u"1.127", u"76.6");
+    f.quantity = u"999999";
     recomputeSection(item, f);
-    f.density.clear();
-    f.quantity = u"4";
-    recomputeSection(item, f);
-    EXPECT_EQ(f.totalWeight, u"10.6"); // nothing recomputed
-    f.density = u"abc";
-    recomputeSection(item, f);
-    EXPECT_DOUBLE_EQ(item.density, 7.85);
-    EXPECT_EQ(f.totalWeight, u"21.2");
-
-    // An overtyped area is used as typed at the next recomputation.
-    f.density = u"7.85";
-    f.area = u"10";
-    recomputeSection(item, f);
-    EXPECT_EQ(f.unitMass, u"7.850");
-    f.area.clear();
-    f.unitMass = u"kept";
-    recomputeSection(item, f);
-    EXPECT_EQ(f.unitMass, u"kept");
+    EXPECT_EQ(f.totalWeight, u"5308164.7");
+    EXPECT_TRUE(f.refusal.empty());
 }
 
-TEST(SectionRecompute, EmptyPerimeterLeavesPaintArea)
+TEST(PlateRecompute, RefusedFieldsClearTheirResults)
 {
     SectionItem item;
-    SectionFields f = sectionFields(u"1.127", u"");
-    f.paintArea = u"old";
-    recomputeSection(item, f);
-    EXPECT_EQ(f.totalWeight, u"10.6");
-    EXPECT_EQ(f.paintArea, u"old");
+    PlateFields f = plateFields(u"3.2");
+    recomputePlate(item, 23, 0, f);
+    f.quantity = u"0";
+    recomputePlate(item, 23, 1, f);
+    EXPECT_EQ(f.singleWeight, u"74.7"); // 1.219 x 2.438 x 25.12
+    EXPECT_TRUE(f.totalWeight.empty());
+    EXPECT_TRUE(f.paintArea.empty());
+    EXPECT_EQ(f.refusal, u"数量　!!");
+
+    f.quantity = u"1";
+    f.density = u"-1";
+    recomputePlate(item, 23, 1, f);
+    EXPECT_EQ(f.refusal, u"比重　!!");
+    EXPECT_TRUE(f.unitMass.empty());
+    EXPECT_TRUE(f.singleWeight.empty());
+
+    f.density = u"7.85";
+    f.freeV = u"-1000";
+    f.freeH = u"2000";
+    recomputePlate(item, 23, 5, f);
+    EXPECT_EQ(f.refusal, u"縦　!!");
+    EXPECT_TRUE(f.singleWeight.empty());
+    f.freeV = u"1000";
+    f.freeH = u"abc";
+    recomputePlate(item, 23, 5, f);
+    EXPECT_EQ(f.refusal, u"横　!!");
+    f.freeH = u"2000";
+    recomputePlate(item, 23, 5, f);
+    EXPECT_TRUE(f.refusal.empty());
+    EXPECT_EQ(f.singleWeight, u"50.2");
 }
 
 TEST(PlateRecompute, StandardSizeWeightsAndPaint)
@@ -224,18 +263,6 @@ TEST(PlateRecompute, CheckeredPlateAddsPattern)
     EXPECT_EQ(f.unitMass, u"26.790");
 }
 
-TEST(PlateRecompute, QuantityZeroKeepsTotalAndPaint)
-{
-    SectionItem item;
-    PlateFields f = plateFields(u"3.2");
-    recomputePlate(item, 23, 0, f);
-    f.quantity = u"0";
-    recomputePlate(item, 23, 1, f);
-    EXPECT_EQ(f.singleWeight, u"74.7"); // 1.219 x 2.438 x 25.12
-    EXPECT_EQ(f.totalWeight, u"42.0");
-    EXPECT_EQ(f.paintArea, u"3.343");
-}
-
 TEST(PlateRecompute, FreeSizeNeedsBothFields)
 {
     SectionItem item;
@@ -249,7 +276,7 @@ TEST(PlateRecompute, FreeSizeNeedsBothFields)
     f.freeV.clear();
     recomputePlate(item, 23, 5, f);
     EXPECT_DOUBLE_EQ(item.plateH, 0);
-    EXPECT_DOUBLE_EQ(item.plateV, 1.0); // left as it was
+    EXPECT_DOUBLE_EQ(item.plateV, 0);
     EXPECT_TRUE(f.singleWeight.empty());
     EXPECT_TRUE(f.totalWeight.empty());
     EXPECT_TRUE(f.paintArea.empty());

@@ -491,3 +491,56 @@ TEST(EditedPlan, BarsAddedInTheEditorAreDrawnToTheLongestBar)
     EXPECT_EQ(view.canvas()->verticalScrollBar()->maximum(), std::max(0, 4 * 60 + 5 - area.height()));
     EXPECT_TRUE(seam.messages.isEmpty());
 }
+
+// The bar window refuses lengths no bar has and asks before one of 100 m or more, for a new bar and
+// for a new size alike; an empty text still does nothing.
+TEST(ManualEditor, BarWindowRefusesLengthsNoBarHasAndAsksAboutLongOnes)
+{
+    ScriptedSeam seam;
+    AllocationJob job;
+    twoBars(job);
+    ManualEditor editor(job, nullptr);
+    editor.show();
+    editor.openBarWindow();
+    BarWindow* bars = editor.barWindow();
+    ASSERT_NE(bars, nullptr);
+    struct Case {
+        int field, button;
+        const char* text;
+    };
+    for (const Case& c : { Case { 3001, 3003, "abc" }, Case { 3001, 3003, "0" }, Case { 3001, 3003, "-5" },
+             Case { 3001, 3003, "1e400" }, Case { 3007, 3009, "abc" }, Case { 3007, 3009, "-5" } }) {
+        SCOPED_TRACE(c.text);
+        seam.messages.clear();
+        control<QComboBox>(bars, c.field)->setCurrentText(c.text);
+        QTest::mouseClick(control<QPushButton>(bars, c.button), Qt::LeftButton);
+        ASSERT_EQ(seam.messages.size(), 1);
+        EXPECT_EQ(seam.messages[0].text, QStringLiteral("長さ　!!"));
+        EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(seam.messages[0].icon, MessageIcon::Error);
+    }
+    EXPECT_EQ(job.barCount, 2);
+    EXPECT_EQ(findBar(job, 1)->length, 6000);
+
+    // 99999 m: No leaves the plan, Yes adds the bar.
+    control<QComboBox>(bars, 3001)->setCurrentText("99999");
+    for (const MessageAnswer answer : { MessageAnswer::No, MessageAnswer::Yes }) {
+        seam.messages.clear();
+        seam.answer(answer);
+        QTest::mouseClick(control<QPushButton>(bars, 3003), Qt::LeftButton);
+        ASSERT_EQ(seam.messages.size(), 1);
+        EXPECT_EQ(seam.messages[0].text, QStringLiteral("そんな長い物運べるの ？"));
+        EXPECT_EQ(seam.messages[0].caption, QStringLiteral("WARNING"));
+        EXPECT_EQ(seam.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(seam.messages[0].buttons, MessageButtons::YesNo);
+    }
+    ASSERT_EQ(job.barCount, 3);
+    EXPECT_EQ(findBar(job, 3)->length, 99999000);
+
+    seam.messages.clear();
+    control<QComboBox>(bars, 3001)->setCurrentText("");
+    QTest::mouseClick(control<QPushButton>(bars, 3003), Qt::LeftButton);
+    EXPECT_TRUE(seam.messages.isEmpty());
+    EXPECT_EQ(job.barCount, 3);
+    bars->close();
+}

@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
@@ -80,9 +82,15 @@ TEST_F(SetupWindowTest, RowChecksRefuseInOrder)
         { "1000", "", "数量　!!" },
         { "1000", "0", "そんな 数 なんてないだろう。" },
         { "1000", "-2", "そんな 数 なんてないだろう。" },
-        // A field holding no number is refused like an empty one.
+        // A field holding no number is refused like an empty one, and so is a number no piece
+        // can have: it is never wrapped or stored as infinity.
         { "abc", "3", "長さ　!!" },
+        { "1e400", "3", "長さ　!!" },
+        { "0", "3", "そんな 長さ なんてないだろう。" },
+        { "-500", "3", "そんな 長さ なんてないだろう。" },
         { "1000", "x", "数量　!!" },
+        { "1000", "1000000", "数量　!!" },
+        { "1000", "99999999999", "数量　!!" },
     };
     for (const Case& c : cases) {
         seam.messages.clear();
@@ -96,13 +104,85 @@ TEST_F(SetupWindowTest, RowChecksRefuseInOrder)
     }
     EXPECT_EQ(window->job().modified, 0);
 
-    // A length of 0 is accepted.
+    // The largest quantity a row takes.
     seam.messages.clear();
-    field(3021)->setText("0");
-    field(3022)->setText("1");
+    field(3021)->setText("0.5");
+    field(3022)->setText("999999");
     click(3023);
     EXPECT_TRUE(seam.messages.isEmpty());
-    EXPECT_EQ(cell(0, 1), QStringLiteral("    0.0"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("    0.5"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("999999"));
+}
+
+// Limits checked when the run starts, whatever way the rows came in: the piece total, free stock
+// lengths with no positive number, and lengths of 100 m or more, which are asked about.
+TEST_F(SetupWindowTest, RunRefusesPieceTotalAndStockLengthsNoBarHas)
+{
+    QComboBox* kind = ctrl<QComboBox>(3001);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_End); // 自由設定
+    ASSERT_EQ(kind->currentText(), QStringLiteral("自由設定"));
+    typeRow("A", "2000", "600000");
+    typeRow("B", "1000", "400001");
+    field(3028)->setText("6");
+    seam.messages.clear();
+    click(3032);
+    expectOnlyMessage("部材の数が多すぎます。（最大 1000000 本）", "ERROR", MessageIcon::Error);
+
+    clickRow(1);
+    field(3022)->setText("4");
+    click(3023);
+    struct Case {
+        const char* stock;
+        const char* message;
+        const char* caption;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    const Case cases[] = {
+        { "abc", "定尺サイズ　!!", "ERROR", MessageIcon::Error, MessageButtons::Ok },
+        { "6000", "そんな長い物運べるの ？", "WARNING", MessageIcon::Warning, MessageButtons::YesNo },
+        { "100", "そんな長い物運べるの ？", "WARNING", MessageIcon::Warning, MessageButtons::YesNo },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stock);
+        seam.messages.clear();
+        field(3028)->setText(c.stock);
+        seam.answer(MessageAnswer::No);
+        click(3032);
+        expectOnlyMessage(QString::fromUtf8(c.message), QString::fromUtf8(c.caption), c.icon, c.buttons);
+    }
+
+    // 99.9 m plans without a question.
+    seam.messages.clear();
+    field(3028)->setText("99.9");
+    bool opened = false;
+    onNextModal([&](QWidget* modal) {
+        opened = qobject_cast<ResultView*>(modal) != nullptr;
+        modal->close();
+    });
+    click(3032);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join('|').toStdString();
+}
+
+// A member longer than every candidate: the refusal stands and its row is selected and in view.
+TEST_F(SetupWindowTest, MemberTooLongForEveryCandidateIsSelected)
+{
+    for (int i = 0; i < 30; ++i)
+        typeRow(QStringLiteral("S%1").arg(i), "1000", "1");
+    typeRow("LONG", "7000", "1");
+    typeRow("X", "8000", "1");
+    QTest::mouseClick(ctrl<QCheckBox>(3034), Qt::LeftButton); // 6m
+    window->listView()->scrollToTop();
+    seam.messages.clear();
+    click(3032);
+    expectOnlyMessage("定尺サイズ 6.0m より長い部材があります。", "ERROR", MessageIcon::Information);
+    const QModelIndexList selected = window->listView()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 30);
+    QTableView* view = window->listView();
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->model()->index(30, 0)).center()));
 }
 
 TEST_F(SetupWindowTest, LongMemberAsksBeforeItIsAdded)
@@ -181,6 +261,51 @@ TEST_F(SetupWindowTest, ColumnImportFillsColumnsRowByRow)
     EXPECT_EQ(cell(4, 2), QStringLiteral("5"));
     EXPECT_EQ(window->job().modified, 1);
     EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+// Rows taken from a spreadsheet meet the same limits at Run as typed ones: a length of 0 or less,
+// or one that holds no number, names its row and nothing is planned.
+TEST_F(SetupWindowTest, ImportedLengthsNoPieceCanHaveAreRefusedAtRun)
+{
+    QTest::mouseClick(ctrl<QCheckBox>(3034), Qt::LeftButton); // 6m
+    struct Case {
+        const char* lengths;
+        const char* message;
+    };
+    for (const Case& c : { Case { "1000\r\n-500\r\n", "2 行目の長さが数値ではありません。" },
+             Case { "0\r\n1000\r\n", "1 行目の長さが数値ではありません。" },
+             Case { "1000\r\nabc\r\n", "2 行目の長さが数値ではありません。" },
+             Case { "1e400\r\n1000\r\n", "1 行目の長さが数値ではありません。" } }) {
+        SCOPED_TRACE(c.lengths);
+        click(3025); // 全てクリヤー
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.lengths));
+        onNextModal([](QWidget* importWindow) {
+            QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+            QGuiApplication::clipboard()->setText("3\r\n3\r\n");
+            QTest::mouseClick(control<QRadioButton>(importWindow, 3003), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+            importWindow->close();
+        });
+        click(3027);
+        ASSERT_EQ(rows(), 2);
+        seam.messages.clear();
+        click(3032);
+        expectOnlyMessage(QString::fromUtf8(c.message), "ERROR", MessageIcon::Error);
+        EXPECT_TRUE(window->job().pieces.empty()) << "nothing was expanded";
+    }
+}
+
+TEST_F(SetupWindowTest, EmptyClipboardTextIsSaidAndChangesNothing)
+{
+    QGuiApplication::clipboard()->setText(QString());
+    onNextModal([](QWidget* importWindow) {
+        QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+        importWindow->close();
+    });
+    click(3027);
+    expectOnlyMessage("クリップボードにデータがありません。", "ERROR", MessageIcon::Warning);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(window->job().modified, 0);
 }
 
 TEST_F(SetupWindowTest, TwoColumnsImportedAsLengthsFillLengthsAndQuantities)
@@ -478,11 +603,23 @@ TEST_P(SetupDiscardTest, ListIsKeptUnlessSavedOrDiscarded)
         if (c.goesOn)
             seam.answerFile(other);
         window->menuAction(AllocationSetupWindow::CommandOpen)->trigger();
-        expectOnlyMessage("保存しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
     } else {
         window->close();
-        expectOnlyMessage(
-            "保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    }
+    // The question, and after a failed save the reason it failed.
+    ASSERT_EQ(seam.messages.size(), c.save == SaveOutcome::Failed ? 2 : 1);
+    EXPECT_EQ(seam.messages[0].text,
+        c.flow == Flow::Open ? QStringLiteral("保存しますか。") : QStringLiteral("保存して終了しますか。"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("WARNING"));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(seam.messages[0].buttons, MessageButtons::YesNoCancel);
+    if (c.save == SaveOutcome::Failed) {
+        const QString head = QStringLiteral("ファイルを保存できません。\r\n")
+            + folder.filePath("no such folder/saved.len") + "\r\n";
+        EXPECT_TRUE(seam.messages[1].text.startsWith(head)) << seam.messages[1].text.toStdString();
+        EXPECT_GT(seam.messages[1].text.size(), head.size()) << "the reason follows";
+        EXPECT_EQ(seam.messages[1].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(seam.messages[1].icon, MessageIcon::Error);
     }
 
     const int saveDialogs = c.save == SaveOutcome::None ? 0 : 1;
@@ -511,3 +648,18 @@ INSTANTIATE_TEST_SUITE_P(SaveQuestion, SetupDiscardTest,
         DiscardCase { Flow::Open, MessageAnswer::No, SaveOutcome::None, true },
         DiscardCase { Flow::Open, MessageAnswer::Cancel, SaveOutcome::None, false }),
     discardCaseName);
+
+// A mark of the list's full 15 characters shows whole, and the three columns still fit the list.
+TEST_F(SetupWindowTest, MarkColumnShowsFifteenCharacters)
+{
+    const QString mark = QStringLiteral("MMMMMWWWWW00000");
+    typeRow(mark, "1000", "1");
+    QTableView* view = window->listView();
+    const int textWidth = QFontMetrics(view->font()).horizontalAdvance(mark);
+    EXPECT_GT(view->columnWidth(0), textWidth);
+    EXPECT_EQ(view->model()->data(view->model()->index(0, 0)).toString(), mark);
+    const int total = view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2);
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_LE(total, view->width() - 2 * view->frameWidth() - scrollBar)
+        << "no horizontal scrolling, also with a vertical scroll bar: " << total;
+}

@@ -10,9 +10,11 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextLayout>
 
 using namespace varnholt;
 using namespace varnholt::sectiontest;
@@ -203,6 +205,59 @@ TEST_F(LengthVariant, NonNumbersAndAnEmptyClipboardAreRefused)
     EXPECT_EQ(column(window.get(), 3007), QStringList { QStringLiteral(" 1000 ") }); // unchanged
 }
 
+// A refused import leaves no results of the earlier lengths in the output list; negative lengths
+// are refused like other bad cells; a clipboard holding empty text says so and keeps the list.
+TEST_F(LengthVariant, RefusedImportsClearTheResults)
+{
+    copy(QStringLiteral("1000\r\n2500\r\n"));
+    click(window.get(), 3006);
+    ASSERT_EQ(column(window.get(), 3008), (QStringList { QStringLiteral("20.9"), QStringLiteral("52.3") }));
+
+    for (const char* cells : { "1000\r\n-500\r\n", "abc\r\n" }) {
+        SCOPED_TRACE(cells);
+        copy(QString::fromUtf8(cells));
+        click(window.get(), 3006);
+        expectError(seam, QStringLiteral("数値以外の文字を検出しました。"));
+        EXPECT_TRUE(column(window.get(), 3008).isEmpty());
+        EXPECT_EQ(clipboard(), QString::fromUtf8(cells)) << "nothing goes back to the spreadsheet";
+    }
+
+    copy(QStringLiteral("1000\r\n"));
+    click(window.get(), 3006);
+    copy(QString());
+    const qsizetype before = seam.messages.size();
+    click(window.get(), 3006);
+    ASSERT_EQ(seam.messages.size(), before + 1);
+    EXPECT_EQ(seam.messages.back().text, QStringLiteral("クリップボードにデータがありません。"));
+    EXPECT_EQ(seam.messages.back().caption, QStringLiteral("ERROR"));
+    EXPECT_EQ(seam.messages.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(column(window.get(), 3007), QStringList { QStringLiteral("1000") });
+}
+
+// The instructions wrap between phrases, never inside "Ctrl + C"; they read as the window's text.
+TEST_F(LengthVariant, InstructionsKeepCtrlCOnOneLine)
+{
+    auto* label = control<QLabel>(window.get(), 3005);
+    ASSERT_NE(label, nullptr);
+    QString shown = label->text();
+    EXPECT_EQ(shown.replace(QChar(0x00A0), QLatin1Char(' ')),
+        QStringLiteral("エクセル側で長さの範囲を選択して右クリックしてコピー（ Ctrl + C）。その後下の "
+                       "［データ取り込み］ "
+                       "ボタンをクリックします。"));
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    ASSERT_GE(lines.size(), 2);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.contains(QStringLiteral("Ctrl")), line.contains(QStringLiteral("C）")))
+            << line.toStdString();
+}
+
 TEST_F(SizeVariant, SizeCellsSplitAndCountsMustMatch)
 {
     EXPECT_TRUE(window->isSizeVariant());
@@ -222,7 +277,7 @@ TEST_F(SizeVariant, SizeCellsSplitAndCountsMustMatch)
     click(window.get(), 3007);
     EXPECT_EQ(column(window.get(), 3010), (QStringList { QStringLiteral("1829"), QStringLiteral("1829") }));
     expectError(seam, QStringLiteral("縦と横の数が合いません。"));
-    EXPECT_EQ(column(window.get(), 3011), QStringList { QStringLiteral("118.1") }); // nothing converted
+    EXPECT_TRUE(column(window.get(), 3011).isEmpty()) << "nothing converted, no old results";
 }
 
 TEST_F(SizeVariant, AreaOfSizesInMetresFromTwoColumns)

@@ -142,12 +142,32 @@ TEST_F(CatalogueTest, DensityListAndDensityField)
     EXPECT_EQ(text(SectionId::Density), QStringLiteral("7.874 "));
     EXPECT_EQ(text(SectionId::UnitMass), QStringLiteral("0.887"));
 
-    typeInto(edit(SectionId::Density), QString());
-    EXPECT_EQ(text(SectionId::UnitMass), QStringLiteral("0.887")); // empty density: nothing recomputed
-    typeInto(edit(SectionId::Density), QStringLiteral("abc"));
-    EXPECT_DOUBLE_EQ(window.item().density, 7.874); // not a number: the last valid density stays
+    // A density that is no finite number above 0 clears the results and is named in the hint line
+    // until the field holds one again; the figures of the old density never stay in view.
+    for (const char* density : { "", "abc", "-7.85", "0", "1e400" }) {
+        SCOPED_TRACE(density);
+        typeInto(edit(SectionId::Density), QString::fromUtf8(density));
+        EXPECT_EQ(text(SectionId::Hint), QStringLiteral("比重　!!"));
+        for (int id :
+            { SectionId::UnitMass, SectionId::SingleWeight, SectionId::TotalWeight, SectionId::PaintArea })
+            EXPECT_TRUE(text(id).isEmpty()) << id;
+    }
     typeInto(edit(SectionId::Density), QStringLiteral("2.7"));
     EXPECT_EQ(text(SectionId::UnitMass), QStringLiteral("0.304"));
+    EXPECT_EQ(text(SectionId::Hint), QStringLiteral("設定するのは　サイズ、　長さ、　数量。"));
+
+    // A quantity outside 1 .. 999,999 clears total and paint; 99999999999 never wraps.
+    for (const char* quantity : { "0", "-2", "1000000", "99999999999" }) {
+        SCOPED_TRACE(quantity);
+        typeInto(edit(SectionId::Quantity), QString::fromUtf8(quantity));
+        EXPECT_EQ(text(SectionId::Hint), QStringLiteral("数量　!!"));
+        EXPECT_FALSE(text(SectionId::SingleWeight).isEmpty());
+        EXPECT_TRUE(text(SectionId::TotalWeight).isEmpty());
+        EXPECT_TRUE(text(SectionId::PaintArea).isEmpty());
+    }
+    typeInto(edit(SectionId::Quantity), QStringLiteral("999999"));
+    EXPECT_FALSE(text(SectionId::TotalWeight).isEmpty());
+    EXPECT_EQ(text(SectionId::Hint), QStringLiteral("設定するのは　サイズ、　長さ、　数量。"));
 }
 
 TEST_F(CatalogueTest, PlatesSwitchTheLayout)
@@ -157,7 +177,7 @@ TEST_F(CatalogueTest, PlatesSwitchTheLayout)
         EXPECT_FALSE(visible(id)) << id;
     for (int id : { 3012, 3030, 3013, 3031 })
         EXPECT_TRUE(visible(id)) << id;
-    for (int id : { 3014, 3032, 3033 })
+    for (int id : { 3014, 3032, 3033, 3034 })
         EXPECT_FALSE(visible(id)) << id; // the free size fields wait for the free-size entry
     EXPECT_EQ(text(SectionId::Hint), QStringLiteral("設定するのは　サイズ、　厚さ、　数量。"));
     EXPECT_EQ(findControl(&window, SectionId::UnitMass)->toolTip(), QStringLiteral("比重 x 厚さ = 単位質量"));
@@ -178,14 +198,16 @@ TEST_F(CatalogueTest, PlatesSwitchTheLayout)
     EXPECT_TRUE(sides->isChecked());
     EXPECT_EQ(text(SectionId::PaintArea), QStringLiteral("3.361"));
 
-    // Quantity 0 leaves total weight and paint area of a plate as they were.
+    // Quantity 0 clears total weight and paint area of a plate and is named.
     typeInto(edit(SectionId::Quantity), QStringLiteral("0"));
-    EXPECT_EQ(text(SectionId::TotalWeight), QStringLiteral("42.0"));
-    EXPECT_EQ(text(SectionId::PaintArea), QStringLiteral("3.361"));
+    EXPECT_TRUE(text(SectionId::TotalWeight).isEmpty());
+    EXPECT_TRUE(text(SectionId::PaintArea).isEmpty());
+    EXPECT_EQ(text(SectionId::Hint), QStringLiteral("数量　!!"));
 
     chooseText(list(SectionId::SizeList), QStringLiteral("自由設定  V x H  (mm)"));
-    for (int id : { 3014, 3032, 3033 })
+    for (int id : { 3014, 3032, 3033, 3034 })
         EXPECT_TRUE(visible(id)) << id;
+    EXPECT_EQ(text(SectionId::PlateSizeLabel), QStringLiteral("縦 x 横 mm"));
     EXPECT_EQ(text(SectionId::Quantity), QStringLiteral("1"));
     EXPECT_TRUE(text(SectionId::SingleWeight).isEmpty());
     EXPECT_TRUE(text(SectionId::TotalWeight).isEmpty());

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace varnholt;
 
@@ -195,7 +196,7 @@ void choosePrinterEntry(PrintWindow& window, const QString& name)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-TEST(PrintWindow, ListsPrintersAndEnablesOkOnlyAfterTheSettings)
+TEST(PrintWindow, ListsPrintersAndEnablesOkAfterTheSettingsOfAChosenPrinter)
 {
     ScriptedSeam seam;
     PrintTarget target;
@@ -210,7 +211,6 @@ TEST(PrintWindow, ListsPrintersAndEnablesOkOnlyAfterTheSettings)
     EXPECT_EQ(list->itemText(list->count() - 1), kPdfPrinterName);
     EXPECT_EQ(list->toolTip(), QStringLiteral("登録されているプリンターです。いずれかを選択します。"));
     EXPECT_EQ(ok->toolTip(), QStringLiteral("印刷を開始します。"));
-    EXPECT_FALSE(ok->isEnabled());
     // Portrait printouts get no note.
     EXPECT_EQ(findControl(&window, PrintWindow::NoteId), nullptr);
 
@@ -231,6 +231,42 @@ TEST(PrintWindow, ListsPrintersAndEnablesOkOnlyAfterTheSettings)
 
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+// The window opens with a printer chosen (here the PDF printer: the test system has no other) and OK
+// enabled; OK opens that printer's settings first, and a cancelled settings window keeps the print
+// window open. The printer confirmed is chosen again by the next print window.
+TEST(PrintWindow, OpensWithAPrinterChosenAndOkReady)
+{
+    ScriptedSeam seam;
+    PrintTarget target;
+    target.orientation = 1;
+    auto window = std::make_unique<PrintWindow>(nullptr, target);
+    window->show();
+    auto* list = control<QComboBox>(window.get(), PrintWindow::PrinterListId);
+    auto* ok = control<QPushButton>(window.get(), PrintWindow::OkId);
+    EXPECT_EQ(list->currentText(), PrintWindow::preselectedPrinter(printerNames()));
+    EXPECT_EQ(list->currentText(), kPdfPrinterName);
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(seam.settingsWindows, 0) << "nothing opens before the user acts";
+
+    seam.answerPrinterSettings({ false });
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(seam.settingsWindows, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(ok->isEnabled());
+
+    seam.answerPrinterSettings({ true, kPdfPrinterName, QStringLiteral("/tmp/x.pdf") });
+    choosePrinterEntry(*window, kPdfPrinterName);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(seam.settingsWindows, 2) << "a measured printer is not asked about again";
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(target.printerName, kPdfPrinterName);
+
+    EXPECT_EQ(PrintWindow::preselectedPrinter({ QStringLiteral("A"), kPdfPrinterName }), kPdfPrinterName);
+    EXPECT_EQ(PrintWindow::preselectedPrinter({ QStringLiteral("A") }), kPdfPrinterName)
+        << "a printer no longer listed falls back";
     EXPECT_TRUE(seam.messages.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,3 +127,21 @@ TEST(QtSeam, FileDialogsStartAtHomeWhenTheFolderIsMissing)
 }
 
 } // namespace
+
+// A short message still gets a box wide enough for its caption and the title bar's buttons, so the
+// window manager does not cut "ERROR" to "...".
+TEST(QtSeam, ShortMessageBoxIsWideEnoughForItsCaption)
+{
+    QtSeam seam;
+    int width = 0;
+    int captionWidth = 0;
+    varnholt::testing::onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        captionWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    seam.ask(nullptr, QStringLiteral("!!"), QStringLiteral("ERROR"), MessageIcon::None, MessageButtons::Ok);
+    EXPECT_GE(width, captionWidth + 120);
+}

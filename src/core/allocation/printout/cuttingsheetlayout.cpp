@@ -3,6 +3,8 @@
 
 #include "core/text/textops.h"
 
+#include <algorithm>
+
 namespace varnholt {
 
 namespace {
@@ -52,7 +54,11 @@ double CuttingSheetLayout::addBar(PageLayout& layout, const PlanBar& bar, double
 {
     const double r = m_area.offsetXMm + kBarsLeftMarginMm;
     const double chosen = m_plan.chosenLength();
-    const double k = chosen > 0 ? (m_area.widthMm - r) * 0.9 / chosen : 0;
+    double k = chosen > 0 ? (m_area.widthMm - r) * 0.9 / chosen : 0;
+    // Bars added by hand may be longer than the chosen stock: they may pass 90 % of the width, but
+    // the scale shrinks so that the longest still ends on the paper with all its cut marks.
+    if (const double longest = m_plan.longestLength(); longest > 0)
+        k = std::min(k, (m_area.widthMm - r) / longest);
 
     layout.addText(PrintFont::Small, 5, y, formatString(u"%d 本目", bar.number));
     layout.addText(PrintFont::Large, 10, y + 4, formatString(u"%.1lfm", bar.length / 1000.0));

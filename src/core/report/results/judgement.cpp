@@ -1,6 +1,7 @@
 // The defect judgement of one flaw data number.
 #include "core/report/results/judgement.h"
 
+#include "core/report/results/resultsrowindex.h"
 #include "core/text/textops.h"
 
 #include <algorithm>
@@ -43,9 +44,73 @@ std::u16string splitKey(int dataNo, int k)
     return formatString(u"%d-%d", dataNo, k);
 }
 
-ResultsFrame& frameAt(ResultsData& data, const ResultsPosition& at)
+// What a judgement changes, kept so that a refusal puts back exactly that: the records of its data
+// number, the No.8 frames it touched and the report text. Nothing else is copied.
+class JudgementLog {
+public:
+    JudgementLog(const ResultsData& data, const Rows& rows)
+        : m_first(rows.first)
+        , m_records(data.flawRecords.begin() + static_cast<std::ptrdiff_t>(rows.first),
+              data.flawRecords.begin() + static_cast<std::ptrdiff_t>(rows.last))
+        , m_report(data.judgementReport)
+    {
+    }
+
+    void frameTouched(const ResultsData& data, const ResultsPosition& at)
+    {
+        for (const auto& saved : m_frames) {
+            if (saved.page == at.page && saved.side == at.side)
+                return;
+        }
+        m_frames.push_back(
+            { at.page, at.side, data.resultsPages[static_cast<std::size_t>(at.page)].frames[at.side] });
+    }
+
+    void restore(ResultsData& data, ResultsRowIndex* index) const
+    {
+        std::copy(m_records.begin(), m_records.end(),
+            data.flawRecords.begin() + static_cast<std::ptrdiff_t>(m_first));
+        for (const SavedFrame& saved : m_frames) {
+            data.resultsPages[static_cast<std::size_t>(saved.page)].frames[saved.side] = saved.rows;
+            if (index)
+                index->frameChanged(saved.page, saved.side);
+        }
+        data.judgementReport = m_report;
+    }
+
+private:
+    struct SavedFrame {
+        int page = 0;
+        int side = 0;
+        ResultsFrame rows;
+    };
+    std::size_t m_first;
+    std::vector<FlawRecord> m_records;
+    std::vector<SavedFrame> m_frames;
+    std::u16string m_report;
+};
+
+// The row index of a batch of judgements (or none) and the log of the judgement running.
+struct Edit {
+    ResultsRowIndex* index = nullptr;
+    JudgementLog* log = nullptr;
+};
+
+/// The frame of `at`, to be changed: logged first, and marked for the index.
+ResultsFrame& frameAt(ResultsData& data, const ResultsPosition& at, const Edit& edit)
 {
+    if (edit.log)
+        edit.log->frameTouched(data, at);
+    if (edit.index)
+        edit.index->frameChanged(at.page, at.side);
     return data.resultsPages[static_cast<std::size_t>(at.page)].frames[at.side];
+}
+
+std::optional<ResultsPosition> findRow(const ResultsData& data, std::u16string_view key, const Edit& edit)
+{
+    if (edit.index && !key.empty())
+        return edit.index->find(key);
+    return findResultsRow(data, key);
 }
 
 std::u16string_view sideName(int side)
@@ -160,7 +225,14 @@ std::optional<ResultsMessage> checkJudgeable(const ResultsData& data, int dataNo
     return std::nullopt;
 }
 
-void resetJudgement(ResultsData& data, int dataNo)
+namespace {
+
+void unsplitRows(ResultsData& data, int dataNo, const Edit& edit);
+bool splitRows(ResultsData& data, const ResultsPosition& at, std::u16string_view key,
+    std::u16string_view verdict, const Edit& edit);
+std::optional<ResultsMessage> evaluate(ResultsData& data, int dataNo, ResultsRowIndex* index);
+
+void resetRows(ResultsData& data, int dataNo, const Edit& edit)
 {
     const Rows rows = rowsOf(data, dataNo);
     for (std::size_t i = rows.first; i < rows.last; ++i) {
@@ -175,7 +247,14 @@ void resetJudgement(ResultsData& data, int dataNo)
         r.range = 0;
         r.groupPassed = 0;
     }
-    unsplitResultsRows(data, dataNo);
+    unsplitRows(data, dataNo, edit);
+}
+
+} // namespace
+
+void resetJudgement(ResultsData& data, int dataNo)
+{
+    resetRows(data, dataNo, {});
 }
 
 void groupDefects(ResultsData& data, int dataNo)
@@ -318,12 +397,14 @@ bool judgeWeldLine(ResultsData& data, std::size_t row, double t)
     return pass && ok;
 }
 
-void unsplitResultsRows(ResultsData& data, int dataNo)
+namespace {
+
+void unsplitRows(ResultsData& data, int dataNo, const Edit& edit)
 {
-    const auto found = findResultsRow(data, formatString(u"%d-1", dataNo));
+    const auto found = findRow(data, formatString(u"%d-1", dataNo), edit);
     if (!found)
         return;
-    ResultsFrame& frame = frameAt(data, *found);
+    ResultsFrame& frame = frameAt(data, *found, edit);
     ResultsRow& row = frame[found->row];
     row[kDataNoColumn].set(dataNoText(dataNo));
     row[kVerdictColumn].clear();
@@ -339,18 +420,31 @@ void unsplitResultsRows(ResultsData& data, int dataNo)
         frame[r] = ResultsRow {};
 }
 
-bool splitResultsRows(
-    ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict)
+bool splitRows(ResultsData& data, const ResultsPosition& at, std::u16string_view key,
+    std::u16string_view verdict, const Edit& edit)
 {
     if (at.row + 1 >= kResultsRows)
         return false;
-    ResultsFrame& frame = frameAt(data, at);
+    ResultsFrame& frame = frameAt(data, at, edit);
     for (int r = kResultsRows - 1; r > at.row + 1; --r)
         frame[r] = frame[r - 1];
     frame[at.row + 1] = frame[at.row];
     frame[at.row + 1][kDataNoColumn].set(key);
     frame[at.row + 1][kVerdictColumn].set(verdict);
     return true;
+}
+
+} // namespace
+
+void unsplitResultsRows(ResultsData& data, int dataNo)
+{
+    unsplitRows(data, dataNo, {});
+}
+
+bool splitResultsRows(
+    ResultsData& data, const ResultsPosition& at, std::u16string_view key, std::u16string_view verdict)
+{
+    return splitRows(data, at, key, verdict, {});
 }
 
 namespace {
@@ -378,7 +472,9 @@ std::optional<ResultsMessage> checkSplitFits(const ResultsData& data, const Resu
 
 } // namespace
 
-std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
+namespace {
+
+std::optional<ResultsMessage> evaluate(ResultsData& data, int dataNo, ResultsRowIndex* index)
 {
     const Rows rows = rowsOf(data, dataNo);
     if (rows.empty())
@@ -396,19 +492,14 @@ std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
     const int ranges = static_cast<int>(starts.size());
 
     // Kept so that a refusal leaves everything as it was.
-    const std::vector<ResultsListPage> savedPages = data.resultsPages;
-    const std::vector<FlawRecord> savedRecords = data.flawRecords;
-    const std::u16string savedReport = data.judgementReport;
-    auto restore = [&] {
-        data.resultsPages = savedPages;
-        data.flawRecords = savedRecords;
-        data.judgementReport = savedReport;
-    };
+    JudgementLog log(data, rows);
+    const Edit edit { index, &log };
+    auto restore = [&] { log.restore(data, index); };
 
     if (ranges >= 2)
-        unsplitResultsRows(data, dataNo);
+        unsplitRows(data, dataNo, edit);
     if (ranges >= 2) {
-        if (const auto at = findResultsRow(data, dataNoText(dataNo))) {
+        if (const auto at = findRow(data, dataNoText(dataNo), edit)) {
             if (auto refusal = checkSplitFits(data, *at, ranges)) {
                 restore();
                 return refusal;
@@ -424,16 +515,16 @@ std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
         const std::u16string_view verdict = ok ? kPassed : kFailed;
         data.flawRecords[c].texts[kFlawVerdict].set(verdict);
 
-        const auto at = findResultsRow(data, k == 1 ? dataNoText(dataNo) : splitKey(dataNo, k - 1));
+        const auto at = findRow(data, k == 1 ? dataNoText(dataNo) : splitKey(dataNo, k - 1), edit);
         if (!at)
             continue;
-        ResultsRow& row = frameAt(data, *at)[at->row];
+        ResultsRow& row = frameAt(data, *at, edit)[at->row];
         if (ranges == 1) {
             row[kVerdictColumn].set(verdict);
         } else if (k == 1) {
             row[kDataNoColumn].set(splitKey(dataNo, 1));
             row[kVerdictColumn].set(verdict);
-        } else if (!splitResultsRows(data, *at, splitKey(dataNo, k), verdict)) {
+        } else if (!splitRows(data, *at, splitKey(dataNo, k), verdict, edit)) {
             auto refusal = checkSplitFits(data, *at, 2);
             restore();
             return refusal;
@@ -442,7 +533,14 @@ std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
     return std::nullopt;
 }
 
-std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo)
+} // namespace
+
+std::optional<ResultsMessage> evaluateDataNo(ResultsData& data, int dataNo)
+{
+    return evaluate(data, dataNo, nullptr);
+}
+
+std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo, ResultsRowIndex* index)
 {
     const Rows rows = rowsOf(data, dataNo);
     if (rows.empty())
@@ -450,11 +548,8 @@ std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo)
     if (auto refusal = checkJudgeable(data, dataNo))
         return refusal;
 
-    const std::vector<ResultsListPage> savedPages = data.resultsPages;
-    const std::vector<FlawRecord> savedRecords = data.flawRecords;
-    const std::u16string savedReport = data.judgementReport;
-
-    resetJudgement(data, dataNo);
+    JudgementLog log(data, rows);
+    resetRows(data, dataNo, Edit { index, &log });
 
     // Sort the indications by X. Equal X keep their order; columns 0..9 and the page break stay with
     // the position.
@@ -471,14 +566,14 @@ std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo)
         std::copy(
             tails[i - rows.first].begin(), tails[i - rows.first].end(), records[i].texts.begin() + kFlawX);
 
-    renumberSubNo(data);
+    // The records of one data number are consecutive: their sub-numbers are their places.
+    for (std::size_t i = rows.first; i < rows.last; ++i)
+        records[i].subNo = static_cast<int>(i - rows.first) + 1;
     groupDefects(data, dataNo);
     buildWeldLineRanges(data, dataNo);
     sumWeldLineRanges(data, dataNo);
-    if (auto refusal = evaluateDataNo(data, dataNo)) {
-        data.resultsPages = savedPages;
-        data.flawRecords = savedRecords;
-        data.judgementReport = savedReport;
+    if (auto refusal = evaluate(data, dataNo, index)) {
+        log.restore(data, index);
         return refusal;
     }
     return std::nullopt;

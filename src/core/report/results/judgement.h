@@ -27,9 +27,13 @@ std::optional<ResultsPosition> findResultsRow(const ResultsData& data, std::u16s
 /// belong, a region Ⅱ..Ⅴ, a thickness of at least 6 mm); the refusal, or nothing.
 std::optional<ResultsMessage> checkJudgeable(const ResultsData& data, int dataNo);
 
+class ResultsRowIndex;
+
 /// Judges every indication of dataNo. On a refusal nothing is changed and the message (caption
-/// "ERROR", warning icon) is returned.
-std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo);
+/// "ERROR", warning icon) is returned. A batch judging many data numbers passes the row index of
+/// `data`, so that no judgement scans every No.8 page; a judgement changes and keeps for its undo
+/// only the records of dataNo, the frames holding its rows and the report text.
+std::optional<ResultsMessage> judgeDataNo(ResultsData& data, int dataNo, ResultsRowIndex* index = nullptr);
 
 /// Clears the judgement of dataNo from its records and folds its split No.8 rows back into one.
 void resetJudgement(ResultsData& data, int dataNo);

@@ -161,9 +161,16 @@ void flawPagePosition(const ResultsData& data, std::size_t index, int& page, int
 void flawRecordsOf(const ResultsData& data, int dataNo, std::size_t& first, std::size_t& last)
 {
     const auto& records = data.flawRecords;
-    first = 0;
-    while (first < records.size() && records[first].dataNo != dataNo)
-        ++first;
+    // The records are kept ordered by data number: a binary search finds the run, and a search
+    // from the start is left for records that are not (built by hand).
+    const auto below = [](const FlawRecord& r, int n) { return r.dataNo < n; };
+    first = static_cast<std::size_t>(
+        std::lower_bound(records.begin(), records.end(), dataNo, below) - records.begin());
+    if (first == records.size() || records[first].dataNo != dataNo) {
+        first = 0;
+        while (first < records.size() && records[first].dataNo != dataNo)
+            ++first;
+    }
     last = first;
     while (last < records.size() && records[last].dataNo == dataNo)
         ++last;

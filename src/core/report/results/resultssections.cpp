@@ -78,9 +78,10 @@ void readResultsListPair(ResultsData& data, const UtPair& pair)
 void readFlawPair(ResultsData& data, const UtPair& pair)
 {
     if (pair.kind == 0) {
-        const std::size_t index = insertFlawRecord(data, pair.index);
-        data.readingFlawRecord = static_cast<long>(index);
-        FlawRecord& record = data.flawRecords[index];
+        // Taken in file order; finishReadingResults orders them once by data number.
+        FlawRecord& record = data.flawRecords.emplace_back();
+        record.dataNo = pair.index;
+        data.readingFlawRecord = static_cast<long>(data.flawRecords.size() - 1);
         UtValueScanner scan(pair.value);
         long long rangeWord = record.range;
         int pageBreak = record.pageBreakAfter;
@@ -97,6 +98,34 @@ void readFlawPair(ResultsData& data, const UtPair& pair)
     if (data.readingFlawRecord < 0 || data.readingFlawRecord >= static_cast<long>(data.flawRecords.size()))
         return;
     data.flawRecords[static_cast<std::size_t>(data.readingFlawRecord)].texts[pair.index].set(pair.value);
+}
+
+// Orders the records by data number, stably, moving each record once: the order is found on
+// indices and then applied cycle by cycle in place.
+void orderFlawRecords(std::vector<FlawRecord>& records)
+{
+    const auto byDataNo = [](const FlawRecord& a, const FlawRecord& b) { return a.dataNo < b.dataNo; };
+    if (std::is_sorted(records.begin(), records.end(), byDataNo))
+        return;
+    std::vector<std::size_t> from(records.size());
+    for (std::size_t i = 0; i < from.size(); ++i)
+        from[i] = i;
+    std::stable_sort(from.begin(), from.end(),
+        [&](std::size_t a, std::size_t b) { return records[a].dataNo < records[b].dataNo; });
+    for (std::size_t start = 0; start < from.size(); ++start) {
+        if (from[start] == start)
+            continue;
+        FlawRecord held = std::move(records[start]);
+        std::size_t at = start;
+        while (from[at] != start) {
+            const std::size_t next = from[at];
+            records[at] = std::move(records[next]);
+            from[at] = at;
+            at = next;
+        }
+        records[at] = std::move(held);
+        from[at] = at;
+    }
 }
 
 } // namespace
@@ -168,6 +197,11 @@ void clearResults(ResultsData& data)
 
 void finishReadingResults(ResultsData& data)
 {
+    // One ordering for the whole file, stable so that the records of a data number keep their
+    // order; then every record's sub-number is its place among them, so no two share one and a
+    // report saved and opened again is the same report.
+    orderFlawRecords(data.flawRecords);
+    renumberSubNo(data);
     if (data.resultsPages.empty())
         data.resultsPages.resize(1);
     data.readingFlawRecord = -1;

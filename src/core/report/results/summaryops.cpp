@@ -4,6 +4,7 @@
 #include "core/text/textops.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,14 +28,25 @@ int memberRows(int page)
 
 int cellInt(std::u16string_view text)
 {
+    // The counts the rebuild wrote are plain digits; anything else is read as "%d" reads it.
+    if (!text.empty() && text.size() < 10
+        && std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+        int digits = 0;
+        for (char16_t c : text)
+            digits = digits * 10 + (c - u'0');
+        return digits;
+    }
     int value = 0;
     scanText(text, u"%d", &value);
     return value;
 }
 
-void addToCell(ResultCell& cell, int amount)
+/// "%d" of a count, without the formatter: the rebuild writes four of them per member.
+std::u16string countText(int value)
 {
-    cell.set(formatString(u"%d", cellInt(cell) + amount));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::u16string(digits, end);
 }
 
 bool rowInUse(const ResultsRow& row)
@@ -80,18 +92,25 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
     const bool complete = !unjudged;
     std::vector<SummaryPage> old = std::move(data.summaryPages);
     std::vector<SummaryPage> pages(1);
+    // Never more members than rows in use: growing the list never moves its pages.
+    std::size_t rowsInUse = 0;
+    walkResults(data, [&](int, int, int, const ResultsRow& row) {
+        rowsInUse += rowInUse(row) ? 1 : 0;
+        return false;
+    });
+    pages.reserve(1 + rowsInUse / kLaterSummaryMemberRows + 1);
 
     struct Slot {
         int page, row;
+        int targets = 0, inspected = 0, allowed = 0, failed = 0;
     };
     std::vector<Slot> slots;
     std::unordered_map<std::u16string, std::size_t> byKey;
-    const auto memberFor = [&](const std::u16string& key) -> Slot {
-        if (auto it = byKey.find(key); it != byKey.end())
-            return slots[it->second];
+    byKey.reserve(rowsInUse);
+    const auto newMember = [&](const std::u16string& key) -> std::size_t {
         Slot slot { 0, 0 };
         if (!slots.empty()) {
-            slot = slots.back();
+            slot = Slot { slots.back().page, slots.back().row };
             if (++slot.row >= memberRows(slot.page)) {
                 ++slot.page;
                 slot.row = 0;
@@ -99,48 +118,58 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
         }
         if (slot.page >= static_cast<int>(pages.size()))
             pages.emplace_back();
-        auto& cells = pages[static_cast<std::size_t>(slot.page)].cells[slot.row];
-        cells[1].set(key);
-        cells[kAllowedColumn].set(u"0");
-        cells[kFailedColumn].set(u"0");
-        cells[kDataNoListColumn].clear();
-        pages[static_cast<std::size_t>(slot.page)].dataNoList[slot.row].clear();
+        pages[static_cast<std::size_t>(slot.page)].cells[slot.row][1].set(key);
         byKey.emplace(key, slots.size());
         slots.push_back(slot);
-        return slot;
+        return slots.size() - 1;
     };
 
+    // Rows of one member mostly follow each other: the last member found is tried first.
     std::u16string key;
+    std::size_t current = 0;
+    bool haveCurrent = false;
     walkResults(data, [&](int, int, int, const ResultsRow& row) {
         if (!rowInUse(row))
             return false;
         // A row without a member number belongs to the member of the row before it; rows before the
         // first member number form one member with an empty number.
-        if (!row[kMemberColumn].empty())
-            key = row[kMemberColumn].str();
-        const Slot slot = memberFor(key);
-        SummaryPage& page = pages[static_cast<std::size_t>(slot.page)];
-        auto& cells = page.cells[slot.row];
-        addToCell(cells[kTargetsColumn], 1);
+        if (!haveCurrent || (!row[kMemberColumn].empty() && row[kMemberColumn].view() != key)) {
+            if (!row[kMemberColumn].empty())
+                key = row[kMemberColumn].str();
+            auto it = byKey.find(key);
+            current = it != byKey.end() ? it->second : newMember(key);
+            haveCurrent = true;
+        }
+        Slot& slot = slots[current];
+        ++slot.targets;
         const std::u16string_view verdict = row[kVerdictColumn];
         if (!verdict.empty()) {
-            addToCell(cells[kInspectedColumn], 1);
+            ++slot.inspected;
             if (verdict != u"合格")
-                addToCell(cells[kFailedColumn], 1);
+                ++slot.failed;
             else if (!row[kDataNoColumn].empty())
-                addToCell(cells[kAllowedColumn], 1);
+                ++slot.allowed;
         }
         if (complete && !row[kDataNoColumn].empty()) {
+            SummaryPage& page = pages[static_cast<std::size_t>(slot.page)];
             FixedText<64>& list = page.dataNoList[slot.row];
             if (list.empty()) {
                 list.set(row[kDataNoColumn]);
-                cells[kDataNoListColumn] = row[kDataNoColumn];
+                page.cells[slot.row][kDataNoListColumn] = row[kDataNoColumn];
             } else {
                 list.set(formatString(u"%s,%s", list.view(), row[kDataNoColumn].view()));
             }
         }
         return false;
     });
+    for (const Slot& slot : slots) {
+        auto& cells = pages[static_cast<std::size_t>(slot.page)].cells[slot.row];
+        cells[kTargetsColumn].set(countText(slot.targets));
+        if (slot.inspected > 0)
+            cells[kInspectedColumn].set(countText(slot.inspected));
+        cells[kAllowedColumn].set(countText(slot.allowed));
+        cells[kFailedColumn].set(countText(slot.failed));
+    }
 
     // The inspector's entries follow their member wherever its row moved: the old rows by member
     // number, the first of equal numbers winning.

@@ -14,6 +14,13 @@ void drawCentred(PageCanvas& canvas, const QString& face, int weight, double hei
     if (text.isEmpty())
         return;
     const double widthMm = mm(right - left);
+    // No glyph is wider than its cell height: a text short enough is drawn centred without the
+    // measuring call.
+    if (text.size() * heightMm <= widthMm) {
+        canvas.drawTextMm(
+            face, weight, 0, text, heightMm, mm(left + right) / 2, mm(top), TextAnchor::TopCentre);
+        return;
+    }
     QString shown = text;
     int measured = canvas.drawTextMm(face, weight, 0, shown, heightMm, 5000, 0);
     while (measured > widthMm && shown.size() > 1) {

@@ -205,6 +205,14 @@ TEST(CuttingSheetLayout, BarLongerThanTheChosenStockRunsPastNinetyPercent)
     ASSERT_EQ(page.rects.size(), 3u);
     EXPECT_GT(page.rects[2].rightMm, 20 + 0.9 * (277 - 20));
     EXPECT_NE(findText(page, u"残り 7500mm"), nullptr);
+
+    // A 13 m bar, more than twice the chosen 6 m, still ends on the paper.
+    plan.bars.push_back(makeBar(4, 13000, 0, {}));
+    CuttingSheetLayout longer(plan, heading(u"", u"H", u""), { 277, 190, 0 }, measureByLength);
+    const PageLayout second = longer.page(1);
+    ASSERT_EQ(second.rects.size(), 4u);
+    EXPECT_NEAR(second.rects[3].rightMm, 277, 1e-9);
+    EXPECT_LT(second.rects[0].rightMm, 20 + 0.9 * (277 - 20)) << "the scale shrinks for every bar";
 }
 
 // Pieces on no bar follow the bars in a "未配置" block; a block longer than the page goes on over the

@@ -3,6 +3,7 @@
 // text and the refusals.
 #include "core/report/results/flawrecordops.h"
 #include "core/report/results/judgement.h"
+#include "core/report/results/resultsrowindex.h"
 #include "resultsfixture.h"
 
 #include <functional>
@@ -12,6 +13,7 @@
 namespace varnholt {
 namespace {
 
+using testing::addIndications;
 using testing::dataNumberColumn;
 using testing::Indication;
 using testing::judgedReportFixture;
@@ -379,6 +381,40 @@ const RuleCase kRuleCases[] = {
             setResultsRow(full, 0, 0, 37, u"C38");
             ASSERT_FALSE(judgeDataNo(full, 1));
             EXPECT_EQ(full.resultsPages[0].frames[0][39][kMemberColumn].str(), u"C38");
+        } },
+    { "ABatchWithTheRowIndexJudgesAsOneAtATime",
+        [] {
+            // Splits, a refused split at the bottom of a frame, a data number shown twice and a
+            // second page: the index finds what the page scan finds, and undoes what it undoes.
+            ResultsData data;
+            data.resultsPages.resize(2);
+            setResultsRow(data, 0, 0, 0, u"C1", u"1");
+            setResultsRow(data, 0, 0, 1, u"C2", u"2");
+            setResultsRow(data, 1, 0, 39, u"C3", u"3");
+            setResultsRow(data, 0, 1, 0, u"C4", u"2");
+            setResultsRow(data, 1, 1, 10, u"C5", u"5");
+            addIndications(data, 1, 16, { { 0, 12 }, { 400, 12 } });
+            addIndications(data, 2, 16, { { 0, 12 }, { 400, 12 }, { 800, 40 } });
+            addIndications(data, 3, 16, { { 0, 12 }, { 400, 12 } });
+            addIndications(data, 5, 16, { { 0, 12 }, { 400, 12 }, { 800, 12 } });
+            ResultsData scanned = data;
+            ResultsRowIndex index(data);
+            int refusals = 0;
+            for (const int dataNo : { 1, 2, 3, 5, 2, 1 }) {
+                const auto byIndex = judgeDataNo(data, dataNo, &index);
+                const auto byScan = judgeDataNo(scanned, dataNo);
+                ASSERT_EQ(byIndex.has_value(), byScan.has_value()) << dataNo;
+                if (byIndex) {
+                    EXPECT_EQ(byIndex->text, byScan->text);
+                    ++refusals;
+                }
+                EXPECT_EQ(bytesOf(data), bytesOf(scanned)) << dataNo;
+                EXPECT_EQ(data.judgementReport, scanned.judgementReport) << dataNo;
+            }
+            EXPECT_EQ(refusals, 1); // data number 3: its split rows would leave the frame
+            EXPECT_EQ(dataNumberColumn(data),
+                (std::vector<std::u16string> { u"1-1", u"1-2", u"2-1", u"2-2", u"2-3" }));
+            EXPECT_EQ(dataNumberColumn(data, 0, 1), (std::vector<std::u16string> { u"2" }));
         } },
 };
 

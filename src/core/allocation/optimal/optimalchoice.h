@@ -1,0 +1,59 @@
+// The choice among optimal plans that the batch command and the allocation windows share: every
+// usable candidate solved with the fewest bars (the default plan kept where it is not beaten), the
+// least steel proposed (the longer candidate on equal steel), or one plan mixing all candidate
+// lengths; with each candidate's default and optimal figures.
+#pragma once
+
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/optimal/cuttingstock.h"
+#include "core/allocation/planner.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnholt {
+
+/// One candidate stock length: its default plan's figures and, when usable, its optimal plan.
+struct OptimalCandidate {
+    double length = 0;
+    bool usable = false;
+    std::int64_t defaultBars = 0;
+    double defaultSteel = 0;
+    optimal::CuttingStockResult result; ///< the optimal plan (usable candidates only)
+
+    /// Steel the optimal plan saves against this candidate's default plan.
+    double saving() const { return defaultSteel - result.steelTotal; }
+};
+
+struct OptimalChoiceRequest {
+    bool mixed = false; ///< one plan over all candidate lengths instead of one per candidate
+    /// When every search must have ended (the plans found by then are kept, marked unproven).
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
+
+struct OptimalChoice {
+    bool solved = true; ///< false when a search failed; `error` says why
+    std::string error;
+    /// Per-candidate choice: one entry per candidate of the default evaluation, in its order.
+    std::vector<OptimalCandidate> candidates;
+    int proposed = -1; ///< the usable candidate with the least steel (the longer on equal steel)
+    /// Mixed choice: the plan over all candidate lengths. With a single candidate its bounds are
+    /// given in steel (mm) as well, like those of a true mix.
+    std::optional<optimal::CuttingStockResult> mixed;
+    bool cutShort = false; ///< the deadline ended a search before its plan was proven
+    double defaultProposedSteel = 0; ///< steel of the default plan the default evaluation proposes
+
+    /// The proposed plan: the mixed one, or that of the proposed candidate (nullptr when none).
+    const optimal::CuttingStockResult* proposedPlan() const;
+};
+
+/// Solves the expanded job's candidates (those of `evaluation`, made by evaluateCandidates on it)
+/// as `request` asks. The deadline is shared out evenly among the searches still to run. The job
+/// is not changed; applyOptimalPlan makes a chosen plan the job's plan.
+OptimalChoice chooseOptimalPlan(
+    const AllocationJob& job, const CandidateEvaluation& evaluation, const OptimalChoiceRequest& request);
+
+} // namespace varnholt
