@@ -396,6 +396,12 @@ void AllocationSetupWindow::importColumns()
         const std::optional<QString> text = readClipboardText(this);
         if (!text)
             return;
+        // An empty clipboard text adds nothing: said, and the list stays unmodified.
+        if (text->isEmpty()) {
+            prompt::show(this, QStringLiteral("クリップボードにデータがありません。"),
+                QStringLiteral("ERROR"), prompt::Icon::Warning);
+            return;
+        }
         varnholt::importColumns(m_list, column, text->toStdU16String());
         m_model->refresh();
         documentChanged();

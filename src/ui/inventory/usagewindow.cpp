@@ -73,6 +73,7 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
         page->setGeometry(pageRect);
         page->hide();
     }
+    // The NC viewer attaches to the plate page here: m_plate->setNcViewer(...) enables its button.
     m_tabs->setCurrentIndex(0);
     m_linear->show();
     m_state.usagePage = kLinearPage;

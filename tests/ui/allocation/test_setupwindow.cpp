@@ -295,6 +295,19 @@ TEST_F(SetupWindowTest, ImportedLengthsNoPieceCanHaveAreRefusedAtRun)
     }
 }
 
+TEST_F(SetupWindowTest, EmptyClipboardTextIsSaidAndChangesNothing)
+{
+    QGuiApplication::clipboard()->setText(QString());
+    onNextModal([](QWidget* importWindow) {
+        QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+        importWindow->close();
+    });
+    click(3027);
+    expectOnlyMessage("クリップボードにデータがありません。", "ERROR", MessageIcon::Warning);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(window->job().modified, 0);
+}
+
 TEST_F(SetupWindowTest, TwoColumnsImportedAsLengthsFillLengthsAndQuantities)
 {
     QGuiApplication::clipboard()->setText("1000\t2\r\n1500\t4\r\n");

@@ -6,6 +6,7 @@
 #include "ui/report/keyplanpage.h"
 #include "ui/report/testing/testpagehost.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/dragoutline.h"
 #include "ui/toolkit/picturepanel.h"
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/testing/uitesting.h"
@@ -387,4 +388,28 @@ TEST(ReportPageClicks, ALeftPressOnThePageGoesNoFurther)
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_FALSE(page->dragging());
     EXPECT_EQ(report.keyPlan.pictureBoxes[0], (PageRect { 300, 300, 400, 400 }));
+}
+
+TEST(ReportPageClicks, APageClosedWhileDraggingLeavesNoOutlineBehind)
+{
+    InspectionReport report;
+    TestPageHost host;
+    report.keyPlan.pictureMode = 1;
+    report.keyPlan.picturePaths[0].set(u"/nowhere.bmp");
+    report.keyPlan.pictureBoxes[0] = { 100, 100, 200, 200 };
+    {
+        KeyPlanPage page(report, host);
+        page.show();
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(150, 150));
+        ASSERT_TRUE(page.dragging());
+        EXPECT_EQ(dragOutlineState().state, 1);
+    }
+    EXPECT_EQ(dragOutlineState().state, 0);
+    KeyPlanPage again(report, host);
+    again.show();
+    QTest::mouseClick(&again, Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(dragOutlineState().state, 1);
+    again.hide(); // hiding the page (its window closing) ends the drag too
+    EXPECT_FALSE(again.dragging());
+    EXPECT_EQ(dragOutlineState().state, 0);
 }

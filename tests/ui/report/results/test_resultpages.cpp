@@ -5,6 +5,7 @@
 #include "core/report/results/flawgeometry.h"
 #include "core/report/results/resultslistops.h"
 #include "core/text/textops.h"
+#include "ui/report/locationsymbolwindow.h"
 #include "ui/report/results/defectdiagrampageview.h"
 #include "ui/report/results/flawinputwindow.h"
 #include "ui/report/results/flawrecordpageview.h"
@@ -126,6 +127,14 @@ TEST_F(ResultsListPageTest, ALocationIsEnteredCellByCellAndTheSelectionMovesOn)
     EXPECT_EQ(s.row, 1);
     EXPECT_EQ(s.column, 0);
     EXPECT_TRUE(seam.messages.isEmpty());
+
+    // "略称 HELP" opens the location-symbol reference beside the window, without waiting.
+    select(0, kLocationColumn, 1);
+    press(input(), Id::HelpId);
+    bool reference = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        reference = reference || (w->isVisible() && qobject_cast<LocationSymbolWindow*>(w));
+    EXPECT_TRUE(reference);
 
     // A click outside both frames clears the selection.
     click(&page, 284, 300);
