@@ -35,7 +35,8 @@ constexpr const char* kNcUsage
       "  Reads a DXF or Gerber file as the NC viewer does.\n"
       "  --format    dxf or gerber (default: dxf for a name ending in .dxf, else gerber)\n"
       "  --json      what is drawn, in world millimetres after every block transform\n"
-      "  --commands  with --json, also the command list as [command, value, code]\n"
+      "  --commands  the command list: in the JSON as [command, value, code], else one row a line\n"
+      "              (command, value and code separated by tabs)\n"
       "  --plate     the plate size V x H in millimetres, drawn under the drawing\n"
       "  --png OUT   the viewer's picture, fitted (--size WxH, default 1150x750)\n"
       "  --pdf OUT   the viewer's picture on A4 landscape\n"
@@ -542,7 +543,10 @@ int runNc(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (run.drawing.truncated())
         err << "varnholt-cli nc: the drawing holds more than " << NcDrawing::kPrimitiveLimit
             << " primitives; only the first are drawn\n";
-    if (!options->json && !options->png && !options->pdf)
+    if (options->commands && !options->json) {
+        for (std::size_t i = 0; i < run.list.size(); ++i)
+            out << run.list.command(i) << '\t' << run.list.value(i) << '\t' << run.list.code(i) << '\n';
+    } else if (!options->json && !options->png && !options->pdf)
         out << run.list.size() << " rows, " << run.drawing.items().size() << " items drawn\n";
     return status;
 }
