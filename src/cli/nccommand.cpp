@@ -92,7 +92,7 @@ bool parseSize(const std::string& text, int& width, int& height)
             return false;
         const std::string rest = text.substr(x + 1);
         const long h = std::stol(rest, &used);
-        if (used != rest.size() || w < 16 || h < 16 || w > 16384 || h > 16384)
+        if (used != rest.size() || w < 16 || h < 16 || w > 8192 || h > 8192)
             return false;
         width = static_cast<int>(w);
         height = static_cast<int>(h);
@@ -117,7 +117,7 @@ std::optional<NcOptions> parseOptions(Arguments args, std::ostream& err)
         return std::nullopt;
     }
     if (size && !parseSize(*size, options.width, options.height)) {
-        err << "varnholt-cli nc: --size takes WxH, for example 1150x750\n";
+        err << "varnholt-cli nc: --size takes WxH from 16 to 8192 pixels, for example 1150x750\n";
         return std::nullopt;
     }
     if (options.format && *options.format != "dxf" && *options.format != "gerber") {
