@@ -85,6 +85,9 @@ TEST(NcCli, GerberIsListedNotDrawn)
     EXPECT_NE(run.out.find("[\"G01\",\"X100Y200D01*\",6]"), std::string::npos);
     EXPECT_NE(run.out.find("[\"%FSLAX24Y24*%\",\"\",0]"), std::string::npos);
 
+    const CliRun text = runNc(shellQuote(kData + "plate.gbr") + " --commands");
+    EXPECT_EQ(text.out.substr(0, 50), "%FSLAX24Y24*%\t\t0\n%MOMM*%\t\t1\nG04\t cutting plate*\t2\n");
+
     const CliRun asDxf = runNc(shellQuote(kData + "plate.gbr") + " --format dxf --json");
     EXPECT_EQ(asDxf.exitCode, 2);
 }

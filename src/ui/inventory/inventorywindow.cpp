@@ -394,6 +394,7 @@ void InventoryWindow::openUsage()
     }
     m_usageWindow = new UsageWindow(*this);
     m_usageWindow->show();
+    placeWindow(m_usageWindow, 14); // again with the frame the window has now
     m_usageWindow->stockSelected(this);
 }
 
