@@ -37,6 +37,9 @@ void PainterCanvas::perform(const CanvasCall& call)
 {
     QPainter& p = m_painter;
     p.save();
+    // Within what the painter already clips to (a paint event's region, the printable area).
+    if (call.clip)
+        p.setClipRect(call.clip->dots, Qt::IntersectClip);
     auto pen = [&] {
         if (call.penDots <= 0)
             return QPen(Qt::NoPen);
