@@ -36,7 +36,10 @@ double PainterCanvas::textWidthDots(const QFont& font, const QString& text) cons
 void PainterCanvas::perform(const CanvasCall& call)
 {
     QPainter& p = m_painter;
-    p.save();
+    // Texts and lines set all the state they use; only pictures and shapes need it kept apart.
+    const bool keepState = call.op != CanvasOp::Text && call.op != CanvasOp::Line;
+    if (keepState)
+        p.save();
     auto pen = [&] {
         if (call.penDots <= 0)
             return QPen(Qt::NoPen);
@@ -78,7 +81,8 @@ void PainterCanvas::perform(const CanvasCall& call)
         break;
     }
     }
-    p.restore();
+    if (keepState)
+        p.restore();
 }
 
 } // namespace varnholt
