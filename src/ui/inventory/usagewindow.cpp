@@ -10,12 +10,11 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/seams.h"
+#include "ui/toolkit/tabpages.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTabBar>
 
 namespace varnholt {
@@ -23,23 +22,6 @@ namespace varnholt {
 namespace {
 
 constexpr QRect kTabArea { 60, 50, 880, 330 };
-
-/// Centred on the owner horizontally, its middle on the owner's bottom edge, 10 pixels inside the
-/// screen.
-QPoint usagePosition(const QWidget& owner, QSize size)
-{
-    const QRect frame = owner.frameGeometry();
-    QPoint at(frame.center().x() - size.width() / 2, frame.bottom() - size.height() / 2);
-    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1200);
-    if (at.x() + size.width() > area.right() - 10)
-        at.setX(area.right() - 10 - size.width());
-    if (at.y() + size.height() > area.bottom() - 10)
-        at.setY(area.bottom() - 10 - size.height());
-    at.setX(std::max(at.x(), area.left() + 10));
-    at.setY(std::max(at.y(), area.top() + 10));
-    return at;
-}
 
 } // namespace
 
@@ -81,7 +63,8 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     // Undo and redo work from this window too, as from the inventory's menu.
     addAction(owner.undoAction());
     addAction(owner.redoAction());
-    move(usagePosition(owner, frameSize()));
+    // Centred on the inventory, its middle on the inventory's bottom edge, inside the screen.
+    placeWindow(this, 14);
 }
 
 UsageWindow::~UsageWindow()
@@ -102,8 +85,8 @@ void UsageWindow::stockSelected(QWidget* sender)
     ++m_quiet;
     m_tabs->setCurrentIndex(m_state.usagePage);
     --m_quiet;
-    m_linear->setVisible(m_state.usagePage == kLinearPage);
-    m_plate->setVisible(m_state.usagePage == kPlatePage);
+    QWidget* pages[] = { m_linear, m_plate };
+    switchTabPage(pages, m_shown, m_tabs);
     if (m_state.usagePage == kLinearPage)
         m_linear->refresh();
     else

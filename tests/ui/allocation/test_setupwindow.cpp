@@ -431,6 +431,52 @@ TEST_F(SetupWindowTest, SavedTicksComeBackWhenTheFileIsOpened)
     EXPECT_TRUE(seam.messages.isEmpty());
 }
 
+TEST_F(SetupWindowTest, OptimalBoxesAreSavedAndRestored)
+{
+    QCheckBox* optimal = ctrl<QCheckBox>(3050);
+    QCheckBox* mixed = ctrl<QCheckBox>(3051);
+    ASSERT_TRUE(optimal && mixed);
+    EXPECT_EQ(optimal->text(), QStringLiteral("最適化（鋼材最少）"));
+    EXPECT_EQ(mixed->text(), QStringLiteral("定尺の混在を許す"));
+    EXPECT_FALSE(optimal->isChecked());
+    EXPECT_FALSE(mixed->isEnabled()) << "the mix is open only with 最適化";
+    QTest::mouseClick(optimal, Qt::LeftButton);
+    EXPECT_TRUE(mixed->isEnabled());
+    QTest::mouseClick(mixed, Qt::LeftButton);
+    EXPECT_EQ(window->optimalFlags(), (OptimalFlags { true, true }));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("optimal.len");
+    typeRow("A1", "6000", "3");
+    QTest::mouseClick(ctrl<QCheckBox>(3033), Qt::LeftButton);
+    seam.answerFile(path);
+    window->menuAction(AllocationSetupWindow::CommandSaveAs)->trigger();
+    const auto records = readRecords(path);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2], (std::vector<std::u16string> { u"定尺サイズ", u"最適化", u"-1 最適化=1 混在=1" }));
+
+    AllocationSetupWindow second;
+    seam.answerFile(path);
+    second.openFile();
+    EXPECT_TRUE(control<QCheckBox>(second.client(), 3050)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(second.client(), 3051)->isChecked());
+    EXPECT_EQ(second.memberList().rowCount(), 1);
+
+    // A file without the row turns both off again.
+    QTest::mouseClick(mixed, Qt::LeftButton);
+    QTest::mouseClick(optimal, Qt::LeftButton);
+    const QString plain = folder.filePath("plain.len");
+    seam.answerFile(plain);
+    ASSERT_TRUE(window->saveFile(true));
+    EXPECT_EQ(readRecords(plain).size(), 2u);
+    seam.answerFile(plain);
+    second.openFile();
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3050)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3051)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3051)->isEnabled());
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+}
+
 TEST_F(SetupWindowTest, FreeKindIsSavedAndRestored)
 {
     QTemporaryDir folder;

@@ -283,6 +283,7 @@ void FlawInputWindow::printReport()
     runPrintJob(target, QStringLiteral("超音波探傷検査"), [&text](PrintTarget& job, int sheet) {
         return paintJudgementTextSheet(text, *job.dc, sheet - 1) ? 1 : 0;
     });
+    reportPrintFailure(this, target);
 }
 
 } // namespace varnholt

@@ -21,7 +21,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -407,6 +411,31 @@ TEST_F(FlawPageTest, RowCommandsAndTheFirstRowOfLaterSheets)
     EXPECT_EQ(page.selectedRecord(), 3);
     page.stepPage(1);
     EXPECT_EQ(host.flashes, 1);
+}
+
+TEST_F(FlawPageTest, TheJudgementTextPrintsOverAsManySheetsAsItNeeds)
+{
+    using Id = FlawInputWindow::Id;
+    select(5, 0);
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("判定行 %1").arg(i);
+    report.results.judgementReport = lines.join(QStringLiteral("\r\n")).toStdU16String();
+    report.results.flawRecords[0].texts[kFlawVerdict].set(u"合格"); // shown as judged
+    control<QPlainTextEdit>(input(), Id::ReportId)->setPlainText(lines.join(u'\n'));
+    const QString pdf = QDir::temp().filePath(
+        QStringLiteral("varnholt-judgement-%1.pdf").arg(QCoreApplication::applicationPid()));
+    PrinterScript printer;
+    printer.outputFile = pdf;
+    seam.answerPrinter(printer);
+    press(input(), Id::PrintId);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+    file.close();
+    QFile::remove(pdf);
+    EXPECT_EQ(seam.printerWindows, 1);
 }
 
 TEST(SummaryPageTest, ShownWithItsMessageAndEnteredByTheInputWindow)
