@@ -413,6 +413,30 @@ TEST_F(FlawPageTest, RowCommandsAndTheFirstRowOfLaterSheets)
     EXPECT_EQ(host.flashes, 1);
 }
 
+TEST_F(FlawPageTest, TheAddRowButtonStaysClearOfTheOtherControlsAtEveryHeight)
+{
+    using Id = FlawInputWindow::Id;
+    select(5, 0);
+    QWidget* add = findControl(input(), Id::AddRowId);
+    QWidget* text = findControl(input(), Id::ReportId);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(add->fontMetrics().horizontalAdvance(controlText(input(), Id::AddRowId)), add->width() - 8);
+    for (const int height : { 340, 600, 1000 }) {
+        input()->resize(1020, height);
+        QCoreApplication::processEvents();
+        EXPECT_LE(add->geometry().bottom(), height) << height;
+        EXPECT_GT(add->y(), text->geometry().bottom()) << height;
+        EXPECT_GE(text->height(), 60) << height;
+        for (QWidget* other : input()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != add && other->isVisible())
+                EXPECT_FALSE(add->geometry().intersects(other->geometry()))
+                    << height << " " << controlId(other) << " "
+                    << controlText(input(), controlId(other)).toStdString();
+        }
+    }
+}
+
 TEST_F(FlawPageTest, TheJudgementTextPrintsOverAsManySheetsAsItNeeds)
 {
     using Id = FlawInputWindow::Id;
