@@ -26,8 +26,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -515,4 +517,41 @@ TEST(DefectDiagramPageTest, StepsBetweenItsSheets)
     page.stepPage(1);
     EXPECT_EQ(report.results.diagramShownPage, 1);
     EXPECT_EQ(host.flashes, 2);
+}
+
+// An input window closed by the user comes back with the next selection, on each of the three pages;
+// a page that stops being shown frees its input window.
+TEST(ResultInputWindows, ClosedByTheUserTheyComeBackWithTheNextSelection)
+{
+    ScriptedSeam seam;
+    InspectionReport report;
+    TestPageHost host;
+    setLocation(report, 0, 0, 0, u"C1", u"1", {});
+    insertFlawRecord(report.results, 1);
+    report.results.flawRecords[0].texts[kFlawDataNo].set(u"1");
+    repaginateFlawRecords(report.results);
+    ResultsListPageView list(report, host);
+    FlawRecordPageView flaws(report, host);
+    SummaryPageView summary(report, host);
+    const std::function<QWidget*()> windows[] = { [&] { return list.inputWindow(); },
+        [&] { return flaws.inputWindow(); }, [&] { return summary.inputWindow(); } };
+    ReportPageWidget* pages[] = { &list, &flaws, &summary };
+    const QPoint cells[] = { resultsCell(0, 0, 0), QPoint(148, 475), QPoint(376, 304) };
+    for (int i = 0; i < 3; ++i) {
+        pages[i]->pageActivated();
+        seam.messages.clear();
+        click(pages[i], cells[i].x(), cells[i].y());
+        QPointer<QWidget> window = windows[i]();
+        ASSERT_NE(window, nullptr) << i;
+        ASSERT_TRUE(window->isVisible()) << i;
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << i;
+        click(pages[i], cells[i].x(), cells[i].y());
+        ASSERT_EQ(windows[i](), window.data()) << i;
+        EXPECT_TRUE(window->isVisible()) << i;
+        pages[i]->pageDeactivated();
+        EXPECT_EQ(windows[i](), nullptr) << i;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << i;
+    }
 }
