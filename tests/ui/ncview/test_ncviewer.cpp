@@ -112,6 +112,16 @@ TEST(NcViewer, NcPartsOnlyListTheirFilesAndOfferNothing)
         QColor(100, 100, 100));
     EXPECT_EQ(image.pixelColor(static_cast<int>(view.pixelX(100)), static_cast<int>(view.pixelY(70))),
         QColor(230, 230, 230)); // the inserted block's left edge x = 100
+
+    // "原点表示" adds the red axes through the world origin; "NCデータ表示" off hides the drawing.
+    const QPoint belowOrigin(static_cast<int>(view.pixelX(0)), static_cast<int>(view.pixelY(-50)));
+    EXPECT_EQ(image.pixelColor(belowOrigin), QColor(Qt::black));
+    QTest::mouseClick(control<QCheckBox>(&viewer, 3003), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(canvasImage(viewer).pixelColor(belowOrigin), QColor(255, 0, 0));
+    QTest::mouseClick(control<QCheckBox>(&viewer, 3004), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(
+        canvasImage(viewer).pixelColor(static_cast<int>(view.pixelX(100)), static_cast<int>(view.pixelY(70))),
+        QColor(100, 100, 100));
 }
 
 TEST(NcViewer, SquarePlateFitsWholeAndZoomReturns)
