@@ -572,6 +572,7 @@ void AllocationSetupWindow::run()
         return;
     }
     ResultView view(*m_job, this);
+    view.setOptimalFlags(m_flags);
     view.exec();
 }
 

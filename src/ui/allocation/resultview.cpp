@@ -2,6 +2,7 @@
 #include "ui/allocation/resultview.h"
 
 #include "core/allocation/allocationjob.h"
+#include "core/allocation/optimalproposal.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/printout/planbars.h"
 #include "core/allocation/printout/resultplandrawing.h"
@@ -47,6 +48,10 @@ constexpr int kIdManual = 3016;
 constexpr int kIdCuttingSheet = 3017;
 constexpr int kIdFirstCandidate = 3018;
 constexpr int kIdHint = 3007;
+constexpr int kIdSaving = 3090;
+
+/// Seconds all the searches of one run may take together.
+constexpr double kOptimalSeconds = 10.0;
 
 constexpr int kStartWidth = 520;
 constexpr int kStartHeight = 330;
@@ -167,7 +172,7 @@ int ResultView::planHeight(int barCount, int screenHeight)
 // by the rows' extra height, so that no row is hidden behind the drawing.
 int ResultView::extraRowsHeight() const
 {
-    const int rowsBottom = 45 + 25 * (m_candidateCount - 1) + 22;
+    const int rowsBottom = 45 + 25 * (m_rowCount - 1) + 22;
     return std::max(0, rowsBottom - kRowsBottomWithoutShift);
 }
 
@@ -204,23 +209,82 @@ void ResultView::simulate()
         return;
     }
     m_candidateCount = static_cast<int>(evaluation.results.size());
+    m_rowCount = m_candidateCount;
+    int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (m_flags.optimal) {
+        OptimalChoiceRequest request;
+        request.deadline = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kOptimalSeconds));
+        try {
+            auto proposal
+                = std::make_unique<OptimalProposal>(proposeOptimalPlans(m_job, evaluation, m_flags, request));
+            if (proposal->solved && proposal->plan(proposal->proposed))
+                m_proposal = std::move(proposal);
+            else
+                ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"),
+                    MessageIcon::Error);
+        } catch (const std::bad_alloc&) {
+            giveUpOutOfMemory();
+            return;
+        }
+    }
+    const int rowWidth = m_proposal ? 1100 : 600;
     for (int k = 0; k < m_candidateCount; ++k) {
         const CandidateResult& result = evaluation.results[static_cast<std::size_t>(k)];
-        const ControlSpec row { 0, cls::Button, toQ(result.line), AutoRadio | NoWrap, 470, 45 + 25 * k, 600,
-            22, kIdFirstCandidate + k, 2 };
+        const QString text
+            = m_proposal ? toQ(m_proposal->rows[static_cast<std::size_t>(k)]) : toQ(result.line);
+        const ControlSpec row { 0, cls::Button, text, AutoRadio | NoWrap, 470, 45 + 25 * k, rowWidth, 22,
+            kIdFirstCandidate + k, 2 };
         QWidget* radio = createControl(this, row);
         radio->setEnabled(result.usable);
     }
+    if (m_proposal)
+        addOptimalRows();
     if (evaluation.hint)
         createControl(this,
             { 0, cls::Static, QString::fromUtf16(kChoiceHint.data(), kChoiceHint.size()), NoWrap, 470, 25,
                 200, 18, kIdHint, 2 });
-    const int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (m_proposal) {
+        ticked = m_proposal->proposed;
+        if (QRadioButton* row = candidateRow(ticked))
+            row->setChecked(true);
+        if (!applyRow(ticked))
+            return;
+        sizeForPlan();
+        return;
+    }
     if (QRadioButton* row = candidateRow(ticked))
         row->setChecked(true);
     if (!selectGuarded(evaluation.proposed))
         return;
     sizeForPlan();
+}
+
+// The mixed plan's row below the candidates, and the hint with the steel saved.
+void ResultView::addOptimalRows()
+{
+    if (!m_proposal->mixedRow.empty()) {
+        createControl(this,
+            { 0, cls::Button, toQ(m_proposal->mixedRow), AutoRadio | NoWrap, 470, 45 + 25 * m_rowCount, 1100,
+                22, kIdFirstCandidate + m_rowCount, 2 });
+        ++m_rowCount;
+    }
+    createControl(this,
+        { 0, cls::Static, toQ(savingHint(m_proposal->saving())), NoWrap, 680, 25, 500, 18, kIdSaving, 2 });
+}
+
+bool ResultView::applyRow(int k)
+{
+    if (!m_proposal)
+        return selectGuarded(k);
+    try {
+        applyProposalRow(m_job, *m_proposal, k);
+        return true;
+    } catch (const std::bad_alloc&) {
+        giveUpOutOfMemory();
+        return false;
+    }
 }
 
 // Counted from the job directly: a resize must not copy a plan of many pieces.
@@ -255,13 +319,13 @@ void ResultView::giveUpOutOfMemory()
 
 void ResultView::chooseCandidate(int k)
 {
-    if (k < 0 || k >= m_candidateCount)
+    if (k < 0 || k >= m_rowCount)
         return;
     QRadioButton* row = candidateRow(k);
     if (!row || !row->isEnabled())
         return;
     row->setChecked(true);
-    if (!selectGuarded(k))
+    if (!applyRow(k))
         return;
     sizeForPlan();
     if (m_canvas)
@@ -350,7 +414,7 @@ void ResultView::onCommand(int id, int code, QWidget* control)
 {
     if (code != Notify::Clicked)
         return;
-    if (id >= kIdFirstCandidate && id < kIdFirstCandidate + m_candidateCount) {
+    if (id >= kIdFirstCandidate && id < kIdFirstCandidate + m_rowCount) {
         if (auto* radio = qobject_cast<QRadioButton*>(control); radio && radio->isChecked())
             chooseCandidate(id - kIdFirstCandidate);
         return;

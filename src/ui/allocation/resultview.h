@@ -3,7 +3,10 @@
 // editor and the cutting instructions.
 #pragma once
 
+#include "core/allocation/optimalflags.h"
+
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class QRadioButton;
@@ -11,6 +14,7 @@ class QRadioButton;
 namespace varnholt {
 
 struct AllocationJob;
+struct OptimalProposal;
 class Canvas;
 
 class ResultView : public QDialog {
@@ -24,10 +28,16 @@ public:
     /// up in steps of 60 per bar, stopping at the first height above 80 % of the screen.
     static int planHeight(int barCount, int screenHeight);
 
+    /// 最適化 and the mix as the set-up window has them ticked; before simulate.
+    void setOptimalFlags(const OptimalFlags& flags) { m_flags = flags; }
+
     /// "実行...": evaluates the candidates, lists them and draws the proposed plan.
     void simulate();
-    /// Chooses candidate k as a click on its row does.
+    /// Chooses candidate k (or, with 最適化, the mixed row after the candidates) as a click on its
+    /// row does.
     void chooseCandidate(int k);
+    /// The rows of the optimal plans (nullptr without 最適化).
+    const OptimalProposal* optimalProposal() const { return m_proposal.get(); }
 
     Canvas* canvas() const { return m_canvas; }
     int scrollPosition() const { return m_scroll; }
@@ -56,7 +66,13 @@ private:
     QWidget* m_owner;
     Canvas* m_canvas = nullptr;
     int m_scroll = 0;
+    void addOptimalRows();
+    bool applyRow(int k);
+
     int m_candidateCount = 0;
+    int m_rowCount = 0;
+    OptimalFlags m_flags;
+    std::unique_ptr<OptimalProposal> m_proposal;
 };
 
 } // namespace varnholt

@@ -36,10 +36,14 @@ double PainterCanvas::textWidthDots(const QFont& font, const QString& text) cons
 void PainterCanvas::perform(const CanvasCall& call)
 {
     QPainter& p = m_painter;
-    // Texts and lines set all the state they use; only pictures and shapes need it kept apart.
-    const bool keepState = call.op != CanvasOp::Text && call.op != CanvasOp::Line;
+    // Texts and lines set all the state they use; only pictures, shapes and clipped calls need it
+    // kept apart.
+    const bool keepState = (call.op != CanvasOp::Text && call.op != CanvasOp::Line) || call.clip.has_value();
     if (keepState)
         p.save();
+    // Within what the painter already clips to (a paint event's region, the printable area).
+    if (call.clip)
+        p.setClipRect(call.clip->dots, Qt::IntersectClip);
     auto pen = [&] {
         if (call.penDots <= 0)
             return QPen(Qt::NoPen);

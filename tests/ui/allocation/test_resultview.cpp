@@ -544,3 +544,75 @@ TEST(ManualEditor, BarWindowRefusesLengthsNoBarHasAndAsksAboutLongOnes)
     EXPECT_EQ(job.barCount, 3);
     bars->close();
 }
+
+TEST(ResultView, OptimalRowsShowTheOptimalPlanAndTheSteelSaved)
+{
+    AllocationJob job;
+    fillJob(job, { 10000 },
+        { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" }, { u"C", u"2700", u"2" },
+            { u"D", u"3400", u"1" } },
+        0);
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, false });
+    view.show();
+    view.simulate();
+    ASSERT_NE(view.optimalProposal(), nullptr);
+    ASSERT_NE(view.candidateRow(0), nullptr);
+    EXPECT_TRUE(view.candidateRow(0)->isChecked());
+    EXPECT_EQ(view.candidateRow(0)->text(),
+        QStringLiteral("10000mm の場合   4本使用    鋼材総合計 40000mm   ロスの合計 13700mm"
+                       "   → 最適化   3本  鋼材 30000mm  ロス 3700mm  最適"));
+    EXPECT_EQ(view.candidateRow(1), nullptr) << "no mixed row without the mix";
+    EXPECT_EQ(controlText(&view, 3090), QStringLiteral("標準の提案より鋼材 10000mm 節約"));
+    // The optimal plan is the job's plan, drawn and printed as a default one.
+    EXPECT_EQ(job.barCount, 3);
+    EXPECT_EQ(job.selected, 0);
+    const PlanBars plan = planBars(job);
+    ASSERT_EQ(plan.bars.size(), 3u);
+    EXPECT_TRUE(plan.freePieces.empty());
+}
+
+TEST(ResultView, MixedRowIsProposedWhereItSavesSteel)
+{
+    AllocationJob job;
+    fillJob(job, { 10000, 6000 },
+        { { u"A", u"4900", u"1" }, { u"B", u"3800", u"3" }, { u"C", u"4500", u"3" } }, 0);
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, true });
+    view.show();
+    view.simulate();
+    ASSERT_NE(view.candidateRow(2), nullptr);
+    EXPECT_EQ(view.candidateRow(2)->text(),
+        QStringLiteral(
+            "混在 10.0m×3 + 6.0m×1 の場合   4本使用    鋼材総合計 36000mm   ロスの合計 6200mm   最適"));
+    EXPECT_TRUE(view.candidateRow(2)->isChecked());
+    EXPECT_EQ(controlText(&view, 3090), QStringLiteral("標準の提案より鋼材 4000mm 節約"));
+    EXPECT_EQ(job.barCount, 4);
+    EXPECT_EQ(job.selected, 0) << "the mix is drawn to the scale of its longest length";
+    double steel = 0;
+    for (const StockBar& bar : job.bars)
+        steel += bar.length;
+    EXPECT_EQ(steel, 36000);
+
+    // Back to a single length by a click on its row, and to the mix again.
+    QTest::mouseClick(view.candidateRow(1), Qt::LeftButton);
+    EXPECT_EQ(job.barCount, 7);
+    EXPECT_EQ(job.selected, 1);
+    QTest::mouseClick(view.candidateRow(2), Qt::LeftButton);
+    EXPECT_EQ(job.barCount, 4);
+}
+
+TEST(ResultView, MixOfEqualSteelLeavesTheSingleLengthProposed)
+{
+    AllocationJob job;
+    fillJob(job, { 12000, 6000 },
+        { { u"A", u"4900", u"1" }, { u"B", u"3800", u"3" }, { u"C", u"4500", u"3" }, { u"D", u"2700", u"5" } });
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, true });
+    view.show();
+    view.simulate();
+    ASSERT_NE(view.candidateRow(2), nullptr);
+    EXPECT_TRUE(view.candidateRow(0)->isChecked());
+    EXPECT_FALSE(view.candidateRow(2)->isChecked());
+    EXPECT_EQ(controlText(&view, 3090), QStringLiteral("標準の提案と同じ鋼材量"));
+}
