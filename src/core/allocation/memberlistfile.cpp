@@ -81,7 +81,9 @@ MemberListSave saveMemberList(
     writeListRecords(out, list, kColumns);
     while (list.rowCount() > members)
         list.removeRow(list.rowCount() - 1);
-    result.saved = saveFileAtomically(path, out.view());
+    const SaveResult saved = saveFileReporting(path, out.view());
+    result.saved = saved.saved;
+    result.reason = saved.reason;
     if (result.saved)
         job.modified = 0;
     return result;

@@ -40,7 +40,8 @@ std::string memberListContent(
     const TextTable& list, const std::vector<std::vector<std::u16string>>& stockRows);
 
 struct MemberListSave {
-    bool saved = false; ///< false when the file could not be written (nothing reported)
+    bool saved = false; ///< false when the file could not be written
+    std::string reason; ///< why it could not, for a message that names the file
     std::optional<AllocationMessage> message; ///< the notice of stockLengthRows, if any
 };
 
