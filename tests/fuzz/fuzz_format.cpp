@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&real, data, sizeof real);
     const std::u16string format = fuzz::unitsOf(fuzz::bytesOf(data + 8, size - 8));
     std::u16string out;
-    formatTextInto(out, 256, format, { integer, real, u"鋼材", static_cast<unsigned long long>(integer), real });
+    formatTextInto(
+        out, 256, format, { integer, real, u"鋼材", static_cast<unsigned long long>(integer), real });
     fuzz::require(out.size() < 256, "a field buffer is never overrun");
     formatTextInto(out, 4096, format, { real, real, integer, integer, u"" });
     return 0;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scanText(text, u"%f x %f", &d, &d);
 
     if (const auto length = readPieceLength(text))
-        fuzz::require(std::isfinite(*length) && *length > 0 && *length <= kMaxLengthMm, "lengths are in range");
+        fuzz::require(
+            std::isfinite(*length) && *length > 0 && *length <= kMaxLengthMm, "lengths are in range");
     if (const auto quantity = readPieceQuantity(text))
         fuzz::require(*quantity >= 0 && *quantity <= kMaxQuantity, "quantities are in range");
     readInteger(text, LLONG_MIN, LLONG_MAX);
