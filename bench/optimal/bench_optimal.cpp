@@ -1,6 +1,6 @@
 // Speed and quality of the optimal cutting plans: the standard one-dimensional bin-packing sets
-// (OR-Library format, kerf 0, no trims, stock length = capacity) and the shop job of the default
-// plan's benchmark, on one stock length and with mixed lengths.
+// (OR-Library and cutting-stock formats, kerf 0, no trims, stock length = capacity) and the shop job of the
+// default plan's benchmark, on one stock length and with mixed lengths.
 //
 // The bin-packing folder is taken from --data=DIR, else from VARNHOLT_BPP_DIR, else from
 // <source root>/../shared/benchmarks/bpp.
@@ -60,6 +60,42 @@ std::vector<Instance> readInstances(const std::string& path)
     return out;
 }
 
+// A folder of instances in the cutting-stock form (item types, capacity, then "size demand" lines),
+// with their optima from optima.tsv.
+std::vector<Instance> readFolder(const std::string& folder)
+{
+    std::map<std::string, int> optima;
+    std::ifstream table(g_dataDir + "/optima.tsv");
+    std::string set, name, line;
+    std::getline(table, line);
+    double capacity = 0;
+    int items = 0, best = 0;
+    while (table >> set >> name >> capacity >> items >> best) {
+        if (set == folder) {
+            optima[name] = best;
+        }
+    }
+    std::vector<Instance> out;
+    for (const auto& [instance, optimum] : optima) {
+        std::ifstream in(g_dataDir + "/" + folder + "/" + instance + ".csp");
+        Instance inst;
+        inst.name = instance;
+        inst.best = optimum;
+        int types = 0;
+        if (!(in >> types >> inst.capacity)) {
+            continue;
+        }
+        for (int t = 0; t < types; ++t) {
+            double size = 0;
+            int demand = 0;
+            in >> size >> demand;
+            inst.pieces.push_back({ size, demand });
+        }
+        out.push_back(std::move(inst));
+    }
+    return out;
+}
+
 struct SetSummary {
     std::string set;
     int instances = 0;
@@ -68,16 +104,20 @@ struct SetSummary {
     int worstGap = 0;
     double medianSeconds = 0;
     double maxSeconds = 0;
+    std::string slowest;
 };
 
 std::vector<SetSummary> g_summaries;
 std::vector<std::string> g_shopLines;
 
+std::vector<std::string> g_unproven;
+
 void BM_BinPacking(benchmark::State& state, const std::string& set)
 {
-    const std::vector<Instance> instances = readInstances(g_dataDir + "/" + set + ".txt");
+    const bool folder = set.find('.') == std::string::npos;
+    const std::vector<Instance> instances = folder ? readFolder(set) : readInstances(g_dataDir + "/" + set);
     if (instances.empty()) {
-        state.SkipWithError(("no instances in " + g_dataDir + "/" + set + ".txt").c_str());
+        state.SkipWithError(("no instances in " + g_dataDir + "/" + set).c_str());
         return;
     }
     SetSummary summary;
@@ -88,8 +128,21 @@ void BM_BinPacking(benchmark::State& state, const std::string& set)
             optimal::CuttingStockInput input;
             input.pieces = inst.pieces;
             input.stockLengths = { inst.capacity };
-            const optimal::CuttingStockResult r = optimal::solveCuttingStock(input);
+            // The command's default limit.
+            const optimal::CuttingStockResult r = optimal::solveCuttingStock(input, { 10.0 });
+            if (!r.provenOptimal || r.barCount != inst.best) {
+                g_unproven.push_back(inst.name + ": " + std::to_string(r.barCount) + " bars, optimum "
+                    + std::to_string(inst.best) + (r.provenOptimal ? ", proven" : ", not proven"));
+            }
             times.push_back(r.seconds);
+            if (r.seconds >= summary.maxSeconds) {
+                summary.maxSeconds = r.seconds;
+                summary.slowest = inst.name;
+            }
+            if (std::getenv("VARNHOLT_BENCH_VERBOSE")) {
+                std::fprintf(stderr, "%s %d %s %.3f\n", inst.name.c_str(), r.barCount,
+                    r.provenOptimal ? "proven" : "open", r.seconds);
+            }
             ++summary.instances;
             summary.optimal += r.barCount == inst.best ? 1 : 0;
             summary.proven += r.provenOptimal ? 1 : 0;
@@ -97,7 +150,7 @@ void BM_BinPacking(benchmark::State& state, const std::string& set)
         }
         std::sort(times.begin(), times.end());
         summary.medianSeconds = times[times.size() / 2];
-        summary.maxSeconds = times.back();
+        summary.maxSeconds = times.back(); // the same as the slowest one's
     }
     state.counters["instances"] = summary.instances;
     state.counters["optimal"] = summary.optimal;
@@ -107,9 +160,17 @@ void BM_BinPacking(benchmark::State& state, const std::string& set)
     state.counters["maxSec"] = summary.maxSeconds;
     g_summaries.push_back(summary);
 }
-BENCHMARK_CAPTURE(BM_BinPacking, u120, std::string("binpack1"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BinPacking, u500, std::string("binpack3"))->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BinPacking, hard, std::string("binpack11"))
+BENCHMARK_CAPTURE(BM_BinPacking, u120, std::string("binpack1.txt"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BinPacking, u500, std::string("binpack3.txt"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BinPacking, hard, std::string("binpack11.txt"))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BinPacking, hard28, std::string("hard28"))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BinPacking, triplets, std::string("falkenauer_t"))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -221,11 +282,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-10s %9s %8s %7s %9s %11s %9s\n", "set", "instances", "optimum", "proven", "worst gap",
-        "median s", "max s");
+    std::printf("\n%-14s %9s %8s %7s %9s %11s %9s  %s\n", "set", "instances", "optimum", "proven",
+        "worst gap", "median s", "max s", "slowest");
     for (const SetSummary& s : g_summaries) {
-        std::printf("%-10s %9d %8d %7d %9d %11.3f %9.3f\n", s.set.c_str(), s.instances, s.optimal, s.proven,
-            s.worstGap, s.medianSeconds, s.maxSeconds);
+        std::printf("%-14s %9d %8d %7d %9d %11.3f %9.3f  %s\n", s.set.c_str(), s.instances, s.optimal,
+            s.proven, s.worstGap, s.medianSeconds, s.maxSeconds, s.slowest.c_str());
+    }
+    for (const std::string& line : g_unproven) {
+        std::printf("%s\n", line.c_str());
     }
     for (const std::string& line : g_shopLines) {
         std::printf("%s\n", line.c_str());

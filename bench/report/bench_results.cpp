@@ -108,11 +108,12 @@ void BM_SheetOnScreen(benchmark::State& state)
         image.fill(Qt::white);
         QPainter painter(&image);
         ScreenCanvas canvas(painter);
-        benchmark::DoNotOptimize(paint(report, canvas, 1));
+        benchmark::DoNotOptimize(paint(report, canvas, static_cast<int>(state.range(1))));
     }
-    state.SetLabel(names[state.range(0)]);
+    state.SetLabel(
+        QStringLiteral("%1 sheet %2").arg(names[state.range(0)]).arg(state.range(1) + 1).toStdString());
 }
-BENCHMARK(BM_SheetOnScreen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetOnScreen)->ArgsProduct({ { 0, 1, 2, 3 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 void BM_ResultPagesToPdf(benchmark::State& state)
 {

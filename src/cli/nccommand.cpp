@@ -310,7 +310,7 @@ void writePlate(JsonWriter& json, const NcRun& run)
         const int count = shape.kind == PartShapeKind::Circle ? 1
             : shape.kind == PartShapeKind::Rectangle          ? 2
             : shape.kind == PartShapeKind::Sector             ? 3
-                                                          : 0;
+                                                              : 0;
         for (int k = 0; k < count; ++k)
             json.value(shape.numbers[k]);
         json.endArray();
@@ -539,6 +539,9 @@ int runNc(const Arguments& arguments, std::ostream& out, std::ostream& err)
         status = 1;
     if (options->pdf && writePdf(run, *options, err) != 0)
         status = 1;
+    if (run.drawing.truncated())
+        err << "varnholt-cli nc: the drawing holds more than " << NcDrawing::kPrimitiveLimit
+            << " primitives; only the first are drawn\n";
     if (!options->json && !options->png && !options->pdf)
         out << run.list.size() << " rows, " << run.drawing.items().size() << " items drawn\n";
     return status;

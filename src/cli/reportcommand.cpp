@@ -54,8 +54,6 @@ std::optional<int> pageNumber(std::string_view text)
     return value;
 }
 
-} // namespace
-
 /// "0-6,11" as a selection; nothing when the list is malformed.
 std::optional<ReportPrintSelection> parsePageList(std::string_view list)
 {
@@ -80,8 +78,6 @@ std::optional<ReportPrintSelection> parsePageList(std::string_view list)
     }
     return selection;
 }
-
-namespace {
 
 std::optional<Options> parseOptions(const Arguments& args, std::ostream& err)
 {

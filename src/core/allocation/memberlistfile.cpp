@@ -35,7 +35,37 @@ long long leadingNumber(std::u16string_view text)
     return negative ? -value : value;
 }
 
+/// The value of "NAME=" in a flags text: true for a leading 1.
+bool flagValue(std::u16string_view text, std::u16string_view name)
+{
+    const std::u16string key = std::u16string(name) + u"=";
+    const std::size_t at = text.find(key);
+    return at != std::u16string_view::npos && leadingNumber(text.substr(at + key.size())) == 1;
+}
+
 } // namespace
+
+std::vector<std::u16string> optimalFlagsRow(const OptimalFlags& flags)
+{
+    return { std::u16string(kStockRowMarker), std::u16string(kOptimalFlagsKind),
+        formatString(u"-1 最適化=%d 混在=%d", flags.optimal ? 1 : 0, flags.mixed ? 1 : 0) };
+}
+
+OptimalFlags takeOptimalFlags(TextTable& list)
+{
+    OptimalFlags flags;
+    for (int row = list.rowCount() - 1; row >= 0; --row) {
+        const TextRow& r = list.row(row);
+        if (r.cells.size() < 3 || r.cells[0] != kStockRowMarker || r.cells[1] != kOptimalFlagsKind)
+            continue;
+        if (!flags.any()) {
+            flags.optimal = flagValue(r.cells[2], u"最適化");
+            flags.mixed = flagValue(r.cells[2], u"混在");
+        }
+        list.removeRow(row);
+    }
+    return flags;
+}
 
 StockRows stockLengthRows(AllocationJob& job, const StockChoice& choice)
 {
@@ -68,8 +98,8 @@ std::string memberListContent(
     return std::move(out).str();
 }
 
-MemberListSave saveMemberList(
-    AllocationJob& job, TextTable& list, const StockChoice& choice, const std::filesystem::path& path)
+MemberListSave saveMemberList(AllocationJob& job, TextTable& list, const StockChoice& choice,
+    const std::filesystem::path& path, const OptimalFlags& flags)
 {
     MemberListSave result;
     const int members = list.rowCount();
@@ -77,6 +107,8 @@ MemberListSave saveMemberList(
     result.message = stock.message;
     for (const auto& row : stock.rows)
         list.appendRow(row);
+    if (flags.any())
+        list.appendRow(optimalFlagsRow(flags));
     std::ostringstream out(std::ios::binary);
     writeListRecords(out, list, kColumns);
     while (list.rowCount() > members)
@@ -109,8 +141,8 @@ void applyStockLengthRows(TextTable& list, StockChoice& choice)
     }
 }
 
-bool openMemberList(
-    AllocationJob& job, TextTable& list, StockChoice& choice, const std::filesystem::path& path)
+bool openMemberList(AllocationJob& job, TextTable& list, StockChoice& choice,
+    const std::filesystem::path& path, OptimalFlags* flags)
 {
     const FileReadResult file = readOutsideFile(path);
     if (!file)
@@ -118,6 +150,9 @@ bool openMemberList(
     list.clear();
     // A file cut short keeps what it holds, as the window always read it.
     readListBytes(*file.bytes, list, kColumns);
+    const OptimalFlags read = takeOptimalFlags(list);
+    if (flags)
+        *flags = read;
     applyStockLengthRows(list, choice);
     job.modified = 0;
     return true;
@@ -152,9 +187,9 @@ bool MemberListFile::saveNeedsDialog() const
 }
 
 MemberListSave MemberListFile::save(
-    TextTable& list, const StockChoice& choice, const std::filesystem::path& path)
+    TextTable& list, const StockChoice& choice, const std::filesystem::path& path, const OptimalFlags& flags)
 {
-    MemberListSave result = saveMemberList(m_job, list, choice, path);
+    MemberListSave result = saveMemberList(m_job, list, choice, path, flags);
     if (result.saved) {
         m_path = path;
         m_save = MenuState::Grayed;
@@ -163,9 +198,10 @@ MemberListSave MemberListFile::save(
     return result;
 }
 
-bool MemberListFile::open(TextTable& list, StockChoice& choice, const std::filesystem::path& path)
+bool MemberListFile::open(
+    TextTable& list, StockChoice& choice, const std::filesystem::path& path, OptimalFlags* flags)
 {
-    if (!openMemberList(m_job, list, choice, path))
+    if (!openMemberList(m_job, list, choice, path, flags))
         return false;
     m_path = path;
     m_save = MenuState::Disabled;

@@ -9,6 +9,7 @@
 
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/allocationmessage.h"
+#include "core/allocation/optimalflags.h"
 #include "core/allocation/shapekinds.h"
 #include "core/records/texttable.h"
 
@@ -22,6 +23,18 @@ namespace varnholt {
 
 /// Cell 0 of a stock-length row.
 inline constexpr std::u16string_view kStockRowMarker = u"定尺サイズ";
+
+/// Cell 1 of the row that holds the optimal flags. The row is a stock-length row written after all
+/// the others, only when a flag is on; cell 2 reads "-1 最適化=B 混在=B" (B is 0 or 1). Readers
+/// that know no flags take the kind from the first stock-length row alone, find no kind of this
+/// name and no box -1, and so drop the row without effect.
+inline constexpr std::u16string_view kOptimalFlagsKind = u"最適化";
+
+/// The flags row for `flags` (three cells).
+std::vector<std::u16string> optimalFlagsRow(const OptimalFlags& flags);
+/// Takes the flags row out of `list` (every one, the last one counting) and returns its flags;
+/// both off when there is none.
+OptimalFlags takeOptimalFlags(TextTable& list);
 
 struct StockRows {
     /// Rows of three cells: "定尺サイズ", the kind name, the box index in decimal (one row per
@@ -41,21 +54,23 @@ std::string memberListContent(
 
 struct MemberListSave {
     bool saved = false; ///< false when the file could not be written
-    std::string reason; ///< why it could not, for a message that names the file
+    std::string reason; ///< why it could not be written, in words
     std::optional<AllocationMessage> message; ///< the notice of stockLengthRows, if any
 };
 
 /// Writes the list and the stock-length rows of `choice` to `path` atomically; on success
 /// job.modified becomes 0. `list` is left holding the members alone.
-MemberListSave saveMemberList(
-    AllocationJob& job, TextTable& list, const StockChoice& choice, const std::filesystem::path& path);
+/// The flags row follows the stock-length rows when a flag of `flags` is on.
+MemberListSave saveMemberList(AllocationJob& job, TextTable& list, const StockChoice& choice,
+    const std::filesystem::path& path, const OptimalFlags& flags = {});
 
 /// Reads `path` into `list` (cleared first) and applies its stock-length rows to `choice`: the
 /// first one selects its kind (when the name is known) and rebuilds the area, 自由設定 takes its
 /// free text, every one ticks the box of its index; the rows are then deleted from the list.
-/// job.modified becomes 0. Returns false, changing nothing, when the file cannot be read.
-bool openMemberList(
-    AllocationJob& job, TextTable& list, StockChoice& choice, const std::filesystem::path& path);
+/// job.modified becomes 0. `flags`, when given, gets the file's optimal flags (off when it has
+/// none). Returns false, changing nothing, when the file cannot be read.
+bool openMemberList(AllocationJob& job, TextTable& list, StockChoice& choice,
+    const std::filesystem::path& path, OptimalFlags* flags = nullptr);
 
 /// Applies and deletes the stock-length rows held in `list` (the second half of openMemberList).
 void applyStockLengthRows(TextTable& list, StockChoice& choice);
@@ -86,11 +101,13 @@ public:
 
     /// Save or Save As to `path` (the current file or the dialog's choice). On success the path
     /// becomes current, modified 0, Save grayed and Save As disabled.
-    MemberListSave save(TextTable& list, const StockChoice& choice, const std::filesystem::path& path);
+    MemberListSave save(TextTable& list, const StockChoice& choice, const std::filesystem::path& path,
+        const OptimalFlags& flags = {});
 
     /// Open of `path`. On success the path becomes current, modified 0, Save disabled and Save As
     /// enabled. The question about unsaved changes comes first (openQuestion).
-    bool open(TextTable& list, StockChoice& choice, const std::filesystem::path& path);
+    bool open(TextTable& list, StockChoice& choice, const std::filesystem::path& path,
+        OptimalFlags* flags = nullptr);
 
     /// "保存しますか。" (WARNING, question icon, Yes/No/Cancel), asked by Open while modified.
     static AllocationMessage openQuestion();

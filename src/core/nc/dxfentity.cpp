@@ -3,6 +3,7 @@
 #include "core/nc/dxfentity.h"
 
 #include "core/nc/nctext.h"
+#include "core/nc/splinefit.h"
 
 #include <cmath>
 
@@ -366,7 +367,7 @@ NcEntityResult decodeSpline(const NcCommandList& list, std::size_t begin, std::s
     const NcEntityResult result = finish(values, complete);
     if (result == NcEntityResult::Drawn) {
         if (!controlled)
-            def.degree = 1;
+            interpolateFitPoints(def, def.degree >= 1 ? def.degree : 3);
         NcShape shape;
         shape.kind = NcShape::Kind::Spline;
         shape.spline = static_cast<std::uint32_t>(sink.splines.size());

@@ -277,6 +277,11 @@ NcReadResult DxfReader::run()
 
 void DxfReader::handlePair(int code, std::string_view value)
 {
+    if (code == 0 || (code == 2 && m_expectSectionName)) {
+        // Some writers pad names with blanks.
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+    }
     if (code == 0) {
         flushEntity();
         handleEntityStart(value);

@@ -91,6 +91,8 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
 
     connect(controlEvents(m_client), &ControlEvents::command, this, &AllocationSetupWindow::onCommand);
     createControls(m_client, windowControls(), kIdRun);
+    for (const ControlSpec& spec : optimalControls())
+        createControl(m_client, spec);
 
     QStringList kindNames;
     for (const ShapeKind& kind : shapeKinds())
@@ -117,6 +119,7 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
 
     m_choice.selectKind(kDefaultShapeKind);
     buildStockArea();
+    showFlags();
     updateMenus();
     adjustSize();
     placeWindow(this, 0);
@@ -210,6 +213,17 @@ void AllocationSetupWindow::showChoice()
     buildStockArea();
 }
 
+// The mix is a kind of optimal plan: its box is open only while 最適化 is ticked.
+void AllocationSetupWindow::showFlags()
+{
+    if (auto* box = control<QCheckBox>(m_client, kIdOptimal))
+        box->setChecked(m_flags.optimal);
+    if (auto* box = control<QCheckBox>(m_client, kIdMixed)) {
+        box->setChecked(m_flags.mixed);
+        box->setEnabled(m_flags.optimal);
+    }
+}
+
 void AllocationSetupWindow::clearFields()
 {
     for (int id : { kIdMark, kIdLength, kIdQuantity })
@@ -231,6 +245,13 @@ void AllocationSetupWindow::onCommand(int id, int code, QWidget* control)
         return;
     }
     switch (id) {
+    case kIdOptimal:
+    case kIdMixed:
+        if (auto* box = qobject_cast<QCheckBox*>(control); box && code == Notify::Clicked) {
+            (id == kIdOptimal ? m_flags.optimal : m_flags.mixed) = box->isChecked();
+            showFlags();
+        }
+        break;
     case kIdKind:
         if (code == Notify::SelectionChanged) {
             if (auto* kind = qobject_cast<QComboBox*>(control)) {
@@ -396,6 +417,12 @@ void AllocationSetupWindow::importColumns()
         const std::optional<QString> text = readClipboardText(this);
         if (!text)
             return;
+        // An empty clipboard text adds nothing: said, and the list stays unmodified.
+        if (text->isEmpty()) {
+            prompt::show(this, QStringLiteral("クリップボードにデータがありません。"),
+                QStringLiteral("ERROR"), prompt::Icon::Warning);
+            return;
+        }
         varnholt::importColumns(m_list, column, text->toStdU16String());
         m_model->refresh();
         documentChanged();
@@ -439,11 +466,16 @@ bool AllocationSetupWindow::saveFile(bool askForName)
         path = chooseFile(true);
     if (path.empty())
         return false;
-    const MemberListSave result = m_file->save(m_list, m_choice, path);
+    const MemberListSave result = m_file->save(m_list, m_choice, path, m_flags);
     m_model->refresh();
     if (result.saved)
         setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
     updateMenus();
+    // A save that did not happen is said, so that no one leaves believing the list is on disk.
+    if (!result.saved)
+        prompt::error(this,
+            QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2")
+                .arg(QString::fromStdU16String(path.u16string()), QString::fromStdString(result.reason)));
     return result.saved;
 }
 
@@ -456,12 +488,13 @@ void AllocationSetupWindow::openFile()
     const std::filesystem::path path = chooseFile(false);
     if (path.empty())
         return;
-    if (!m_file->open(m_list, m_choice, path))
+    if (!m_file->open(m_list, m_choice, path, &m_flags))
         return;
     m_model->refresh();
     m_listView->clearSelection();
     setControlText(m_client, kIdLocation, QString::fromStdU16String(path.u16string()));
     showChoice();
+    showFlags();
     updateMenus();
 }
 

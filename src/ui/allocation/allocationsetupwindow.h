@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/allocation/allocationjob.h"
+#include "core/allocation/optimalflags.h"
 #include "core/allocation/shapekinds.h"
 #include "core/records/texttable.h"
 
@@ -36,6 +37,8 @@ public:
     TextTable& memberList() { return m_list; }
     TextTableModel& memberModel() { return *m_model; }
     const StockChoice& stockChoice() const { return m_choice; }
+    /// 最適化（鋼材最少） and 定尺の混在を許す as ticked.
+    const OptimalFlags& optimalFlags() const { return m_flags; }
     MemberListFile& file() { return *m_file; }
     /// The area below the menu bar that holds the controls.
     QWidget* client() const { return m_client; }
@@ -77,6 +80,7 @@ private:
     void onCommand(int id, int code, QWidget* control);
     void buildStockArea();
     void showChoice();
+    void showFlags();
     void updateMenus();
     void clearFields();
     void focusField(int id);
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<AllocationJob> m_job;
     TextTable m_list;
     StockChoice m_choice;
+    OptimalFlags m_flags;
     std::unique_ptr<MemberListFile> m_file;
     TextTableModel* m_model = nullptr;
     QMenuBar* m_menuBar = nullptr;

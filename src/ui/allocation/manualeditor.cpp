@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace varnholt {
 
@@ -148,7 +149,11 @@ void ManualEditor::resetView()
     if (!m_canvas)
         return;
     m_view.setCanvasSize(m_canvas->width(), m_canvas->height());
-    m_view.reset(m_job.candidates[0]);
+    // Bars added by hand may be longer than every candidate: the reset view holds them whole.
+    double longest = m_job.candidates[0];
+    for (const StockBar& bar : m_job.bars)
+        longest = std::max(longest, bar.length);
+    m_view.reset(longest);
     storeView();
     planChanged();
 }

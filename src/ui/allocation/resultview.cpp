@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <new>
 
 namespace varnholt {
@@ -222,6 +223,14 @@ void ResultView::simulate()
     sizeForPlan();
 }
 
+// Counted from the job directly: a resize must not copy a plan of many pieces.
+int ResultView::planRows(int canvasWidth) const
+{
+    const auto free = static_cast<std::size_t>(
+        std::count_if(m_job.pieces.begin(), m_job.pieces.end(), [](const Piece& p) { return !p.placed; }));
+    return resultPlanRows(m_job.bars.size(), free, canvasWidth);
+}
+
 bool ResultView::selectGuarded(int k)
 {
     try {
@@ -264,7 +273,7 @@ void ResultView::sizeForPlan()
     const QScreen* screen = this->screen();
     const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
     // Rows of pieces put aside in the manual editor count as bars do.
-    const int rows = resultPlanRows(planBars(m_job), m_canvas ? m_canvas->drawingRect().width() : width());
+    const int rows = planRows(m_canvas ? m_canvas->drawingRect().width() : width());
     const int h = planHeight(rows, screen ? screen->geometry().height() : 1080) + extraRowsHeight();
     const int frameWidth = frameGeometry().width() - width();
     const int width = static_cast<int>(screenSize.width() * 0.8) - frameWidth;
@@ -297,7 +306,7 @@ void ResultView::layoutPlan()
         // The far end of the range shows the last bar with the line under it at the canvas's
         // bottom, not an empty canvas below the plan; a page is as many whole bars as fit.
         const int visible = m_canvas->drawingRect().height();
-        const int rows = resultPlanRows(planBars(m_job), m_canvas->drawingRect().width());
+        const int rows = planRows(m_canvas->drawingRect().width());
         const int planPixels = kResultRowPixels * rows + kPlanBottomMargin;
         bar->setRange(0, std::max(0, planPixels - visible));
         bar->setSingleStep(kResultRowPixels);

@@ -49,6 +49,7 @@ private:
     int extraRowsHeight() const;
     /// selectCandidate; false (the view closing) when the memory ran out.
     bool selectGuarded(int k);
+    int planRows(int canvasWidth) const;
     void giveUpOutOfMemory();
 
     AllocationJob& m_job;

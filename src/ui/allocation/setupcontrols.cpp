@@ -38,6 +38,11 @@ const ControlSpec kWindowControls[] = {
     { 0, cls::Button, QStringLiteral("割り付け実行..."), PushButton, 466, 556, 150, 56, kIdRun, 3 },
 };
 
+const ControlSpec kOptimalControls[] = {
+    { 0, cls::Button, QStringLiteral("最適化（鋼材最少）"), AutoCheckBox, 24, 578, 220, 20, kIdOptimal, 2 },
+    { 0, cls::Button, QStringLiteral("定尺の混在を許す"), AutoCheckBox, 44, 602, 200, 20, kIdMixed, 2 },
+};
+
 const ControlSpec kImportControls[] = {
     { 0, cls::Button, QStringLiteral("列の取り込み"), GroupBox, 20, 12, 380, 60, 3000, 2 },
     { 0, cls::Button, QStringLiteral("部材マーク"), AutoRadio | Group, 40, 36, 110, 24, kIdImportMark, 2 },
@@ -56,6 +61,11 @@ const ControlSpec kImportControls[] = {
 std::span<const ControlSpec> windowControls()
 {
     return kWindowControls;
+}
+
+std::span<const ControlSpec> optimalControls()
+{
+    return kOptimalControls;
 }
 
 std::span<const ControlSpec> importControls()
@@ -81,6 +91,8 @@ const std::vector<ToolTipEntry>& windowToolTips()
         { kIdHeadTrim, "最初の不整形切り捨てによる損失の長さ。" },
         { kIdKerf, "帯鋸等による損失の長さ。" },
         { kIdTailTrim, "最後尾不整形切り捨てによる損失の長さ。" },
+        { kIdOptimal, "部材の配置を探し尽くし、鋼材の総延長が最も少ない割り付けを求めます。" },
+        { kIdMixed, "チェックした定尺サイズを混ぜて使い、鋼材の総延長を最少にします。" },
         { kIdRun, "チェックした中から最適な組み合わせでサイズを選択し、最適に部材を割り付けます。" },
         { 0, nullptr },
     };

@@ -28,6 +28,8 @@ inline constexpr int kIdHeadTrim = 3016;
 inline constexpr int kIdKerf = 3017;
 inline constexpr int kIdTailTrim = 3018;
 inline constexpr int kIdRun = 3032;
+inline constexpr int kIdOptimal = 3050;
+inline constexpr int kIdMixed = 3051;
 // The stock-length area, rebuilt for each kind.
 inline constexpr int kIdFirstStockBox = 3033;
 inline constexpr int kIdStockGroup = 3000;
@@ -43,6 +45,8 @@ inline constexpr int kClientHeight = 630;
 
 /// The window's controls, in creation order, up to the run button 3032.
 std::span<const ControlSpec> windowControls();
+/// The check boxes of the optimal plans, below the stock-length area.
+std::span<const ControlSpec> optimalControls();
 const std::vector<ToolTipEntry>& windowToolTips();
 
 /// The stock-length area for a kind with `lengths` box labels (" 6m", "10m", ...): a group box, one

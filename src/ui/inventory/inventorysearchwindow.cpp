@@ -117,7 +117,7 @@ InventorySearchWindow::InventorySearchWindow(QWidget* parent, InventoryState& st
         { 0, cls::Button, QStringLiteral("検索"), ctl::PushButton, 770, 26, 110, 30, F::SearchButton, 3 });
     createControl(this,
         { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 20, 120, 860, 340,
-            F::HitList, 11 });
+            F::HitList, 7 });
     createControl(this,
         { 0, cls::Button, QStringLiteral("選択"), ctl::PushButton, 770, 474, 110, 32, F::ChooseButton, 3 });
     m_view = control<QTableView>(this, F::HitList);

@@ -5,13 +5,13 @@
 #include "core/inventory/inventorysettings.h"
 #include "core/inventory/jistable.h"
 #include "core/inventory/sourcerecord.h"
-#include "core/inventory/stockfile.h"
 #include "core/inventory/stockregistration.h"
 #include "core/sections/sectionitem.h"
 #include "ui/inventory/inventorycontrols.h"
 #include "ui/inventory/inventorysearchwindow.h"
 #include "ui/inventory/jiswindow.h"
 #include "ui/inventory/settingswindow.h"
+#include "ui/inventory/stockfilecommands.h"
 #include "ui/inventory/stocklistmodel.h"
 #include "ui/inventory/usagewindow.h"
 #include "ui/sections/sectionwindow.h"
@@ -29,7 +29,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,7 +36,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -77,6 +75,7 @@ Message discardQuestion()
 InventoryWindow::InventoryWindow(QWidget* parent, std::filesystem::path programFolder)
     : QDialog(parent)
     , m_state(std::make_unique<InventoryState>())
+    , m_files(std::make_unique<StockFileCommands>(this, *m_state))
     , m_programFolder(programFolder.empty()
               ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
               : std::move(programFolder))
@@ -395,6 +394,7 @@ void InventoryWindow::openUsage()
     }
     m_usageWindow = new UsageWindow(*this);
     m_usageWindow->show();
+    placeWindow(m_usageWindow, 14); // again with the frame the window has now
     m_usageWindow->stockSelected(this);
 }
 
@@ -636,17 +636,14 @@ void InventoryWindow::refreshViews(bool rowsMoved)
 void InventoryWindow::documentChanged()
 {
     refreshViews(false);
-    if (m_state->changed) {
-        m_saveEnabled = true;
-        m_saveAsEnabled = true;
-    }
+    m_files->documentChanged();
     updateMenus();
 }
 
 void InventoryWindow::updateMenus()
 {
-    m_save->setEnabled(m_saveEnabled);
-    m_saveAs->setEnabled(m_saveAsEnabled);
+    m_save->setEnabled(m_files->saveEnabled());
+    m_saveAs->setEnabled(m_files->saveAsEnabled());
     m_undo->setEnabled(m_state->canUndo());
     m_redo->setEnabled(m_state->canRedo());
 }
@@ -663,82 +660,26 @@ void InventoryWindow::undoStep(bool redo)
 
 // ---- files ----
 
-std::filesystem::path InventoryWindow::chooseStockFile(bool forSave)
-{
-    FileDialogRequest request;
-    request.title = QStringLiteral("鋼材在庫ファイル。");
-    request.filter = QStringLiteral("鋼材在庫ファイル(*.stk);;すべてのファイル(*.*)");
-    request.defaultSuffix = QStringLiteral("stk");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!m_state->path.empty()) {
-        request.fileName = QString::fromStdU16String(m_state->path.u16string());
-        folder = QString::fromStdU16String(m_state->path.parent_path().u16string());
-    }
-    request.folder = folder;
-    const QString chosen = forSave ? chooseSaveFile(this, request) : chooseOpenFile(this, request);
-    return chosen.isEmpty() ? std::filesystem::path() : std::filesystem::path(chosen.toStdU16String());
-}
-
 bool InventoryWindow::openFile()
 {
     if (!mayDiscardChanges(this, m_state->changed, discardQuestion(), [this] { return saveFile(false); }))
         return false;
-    const std::filesystem::path path = chooseStockFile(false);
-    if (path.empty())
+    if (!m_files->open())
         return false;
-    TextTable stock = makeStockList(), usage = makeUsageList();
-    const StockFileRead read = readStockFile(path, stock, usage);
-    if (read.status == StockReadStatus::Unreadable)
-        return false;
-    if (read.status == StockReadStatus::NotStockFile) {
-        ask(this, notStockFileMessage(path));
-        return false;
-    }
-    m_state->loadLists(std::move(stock), std::move(usage));
-    m_state->path = path;
-    m_state->stamp = read.stamp;
-    setControlText(m_client, Id::Location, QString::fromStdU16String(path.u16string()));
-    m_saveEnabled = false;
-    m_saveAsEnabled = true;
+    setControlText(m_client, Id::Location, QString::fromStdU16String(m_state->path.u16string()));
     refreshViews(true);
     selectStockRow(-1); // the usage window learns that no row is current
     updateMenus();
     return true;
 }
 
-bool InventoryWindow::writeTo(const std::filesystem::path& path)
-{
-    const StockFileWrite written = writeStockFile(path, m_state->stock, m_state->usage);
-    if (!written.saved) {
-        ask(this, saveFailedMessage(path));
-        return false;
-    }
-    m_state->path = path;
-    m_state->stamp = written.stamp;
-    m_state->changed = false;
-    setControlText(m_client, Id::Location, QString::fromStdU16String(path.u16string()));
-    m_saveEnabled = false;
-    m_saveAsEnabled = false;
-    updateMenus();
-    return true;
-}
-
 bool InventoryWindow::saveFile(bool askForName)
 {
-    std::error_code error;
-    const bool existing = !m_state->path.empty() && std::filesystem::exists(m_state->path, error);
-    if (!askForName && existing) {
-        // A shared file that somebody else saved since it was read is never written over.
-        if (m_state->stamp && currentStamp(m_state->path) != m_state->stamp) {
-            ask(this, changedElsewhereMessage());
-            return false;
-        }
-        return writeTo(m_state->path);
-    }
-    const std::filesystem::path path = chooseStockFile(true);
-    if (path.empty())
-        return false;
-    return writeTo(path);
+    const bool saved = m_files->save(askForName);
+    if (saved)
+        setControlText(m_client, Id::Location, QString::fromStdU16String(m_state->path.u16string()));
+    updateMenus();
+    return saved;
 }
 
 bool InventoryWindow::requestClose()

@@ -19,6 +19,7 @@ class QTableView;
 
 namespace varnholt {
 
+class StockFileCommands;
 class StockListModel;
 class TextTableModel;
 class UsageWindow;
@@ -94,11 +95,10 @@ private:
     void openSettings();
     void search(int command);
     void readSettings();
-    bool writeTo(const std::filesystem::path& path);
-    std::filesystem::path chooseStockFile(bool forSave);
     QString today() const;
 
     std::unique_ptr<InventoryState> m_state;
+    std::unique_ptr<StockFileCommands> m_files;
     std::filesystem::path m_programFolder;
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
@@ -118,8 +118,6 @@ private:
     QSet<int> m_heldKeys; ///< keys held down now (F1 and F2 for "?")
     int m_quiet = 0;
     bool m_closing = false;
-    bool m_saveEnabled = false;
-    bool m_saveAsEnabled = false;
 };
 
 /// Menu command 119: runs the inventory window modally.

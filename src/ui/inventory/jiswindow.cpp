@@ -28,7 +28,7 @@ QStringList JisWindow::lines()
             grades << q(grade);
         const QString head = QStringLiteral("%1, %2,").arg(q(standard.name), q(standard.title));
         const QString padded = head.leftJustified(36, QLatin1Char(' '));
-        if (grades.size() > 6) {
+        if (grades.size() > 10) { // only the twelve weathering grades need a second line
             out << padded + grades.mid(0, 6).join(QLatin1Char(','));
             out << QString(36, QLatin1Char(' ')) + grades.mid(6).join(QLatin1Char(','));
         } else {

@@ -40,7 +40,7 @@ const ControlSpec kControls[] = {
     { 0, cls::Static, QString(), ctl::NoWrap, 20, 4, 820, 22, Header, 3 },
     { 0, cls::Canvas, QString(), ctl::SunkenEdge, 20, 30, 820, 65, Bar, 0 },
     { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 240, 110, 600, 130, List,
-        11 },
+        7 },
     { 0, cls::Button, QStringLiteral("1本をすべて使用済みにする"), ctl::PushButton, 240, 248, 210, 30,
         WriteOff, 2 },
     { 0, cls::Static, QStringLiteral("OR"), ctl::NoWrap | ctl::Centre, 452, 254, 30, 20, Or, 2 },

@@ -24,7 +24,7 @@ enum Id { Header = 3000, List = 3001, WriteOff = 3002, Detail = 3003, NcViewer =
 const ControlSpec kControls[] = {
     { 0, cls::Static, QString(), ctl::NoWrap, 30, 4, 800, 22, Header, 3 },
     { 0, cls::ListView, QString(), ctl::SingleSelection | ctl::ShowSelectionAlways, 30, 30, 800, 210, List,
-        11 },
+        7 },
     { 0, cls::Button, QStringLiteral("1枚をすべて使用済みにする"), ctl::PushButton, 30, 248, 220, 30,
         WriteOff, 2 },
     { 0, cls::Button, QStringLiteral("使用鋼材の詳細登録..."), ctl::PushButton, 260, 248, 220, 30, Detail,

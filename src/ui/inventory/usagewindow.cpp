@@ -6,14 +6,15 @@
 #include "ui/inventory/inventorywindow.h"
 #include "ui/inventory/linearpage.h"
 #include "ui/inventory/platepage.h"
+#include "ui/ncview/platepageviewer.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
 #include "ui/toolkit/seams.h"
+#include "ui/toolkit/tabpages.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTabBar>
 
 namespace varnholt {
@@ -21,23 +22,6 @@ namespace varnholt {
 namespace {
 
 constexpr QRect kTabArea { 60, 50, 880, 330 };
-
-/// Centred on the owner horizontally, its middle on the owner's bottom edge, 10 pixels inside the
-/// screen.
-QPoint usagePosition(const QWidget& owner, QSize size)
-{
-    const QRect frame = owner.frameGeometry();
-    QPoint at(frame.center().x() - size.width() / 2, frame.bottom() - size.height() / 2);
-    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1200);
-    if (at.x() + size.width() > area.right() - 10)
-        at.setX(area.right() - 10 - size.width());
-    if (at.y() + size.height() > area.bottom() - 10)
-        at.setY(area.bottom() - 10 - size.height());
-    at.setX(std::max(at.x(), area.left() + 10));
-    at.setY(std::max(at.y(), area.top() + 10));
-    return at;
-}
 
 } // namespace
 
@@ -66,15 +50,21 @@ UsageWindow::UsageWindow(InventoryWindow& owner)
     const QRect pageRect(kTabArea.x() + 10, kTabArea.y() + 30, kTabArea.width() - 20, kTabArea.height() - 40);
     m_linear = new LinearPage(this, m_state);
     m_plate = new PlatePage(this, m_state);
+    m_plate->setNcViewer(runNcViewer);
     for (QWidget* page : { static_cast<QWidget*>(m_linear), static_cast<QWidget*>(m_plate) }) {
         page->setGeometry(pageRect);
         page->hide();
     }
+    // The NC viewer attaches to the plate page here: m_plate->setNcViewer(...) enables its button.
     m_tabs->setCurrentIndex(0);
     m_linear->show();
     m_state.usagePage = kLinearPage;
     connect(m_tabs, &QTabBar::currentChanged, this, &UsageWindow::tabChosen);
-    move(usagePosition(owner, frameSize()));
+    // Undo and redo work from this window too, as from the inventory's menu.
+    addAction(owner.undoAction());
+    addAction(owner.redoAction());
+    // Centred on the inventory, its middle on the inventory's bottom edge, inside the screen.
+    placeWindow(this, 14);
 }
 
 UsageWindow::~UsageWindow()
@@ -95,8 +85,8 @@ void UsageWindow::stockSelected(QWidget* sender)
     ++m_quiet;
     m_tabs->setCurrentIndex(m_state.usagePage);
     --m_quiet;
-    m_linear->setVisible(m_state.usagePage == kLinearPage);
-    m_plate->setVisible(m_state.usagePage == kPlatePage);
+    QWidget* pages[] = { m_linear, m_plate };
+    switchTabPage(pages, m_shown, m_tabs);
     if (m_state.usagePage == kLinearPage)
         m_linear->refresh();
     else

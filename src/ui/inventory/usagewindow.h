@@ -43,6 +43,7 @@ private:
     QTabBar* m_tabs = nullptr;
     LinearPage* m_linear = nullptr;
     PlatePage* m_plate = nullptr;
+    int m_shown = 0; ///< the page shown (follows the current stock row's kind)
     int m_quiet = 0;
 };
 

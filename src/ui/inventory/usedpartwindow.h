@@ -32,18 +32,4 @@ private:
     int m_selection = -1;
 };
 
-/// The kerf settings window "切断にともなう損失設定": the head trim, kerf and tail trim.
-class KerfWindow : public QDialog {
-    Q_OBJECT
-public:
-    KerfWindow(QWidget* parent, InventoryState& state);
-    ~KerfWindow() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    InventoryState& m_state;
-};
-
 } // namespace varnholt

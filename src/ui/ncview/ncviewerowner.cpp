@@ -21,6 +21,7 @@ void InventoryNcOwner::partPlaced(int)
 {
     // One undo step; mirroring marks the inventory changed when it changes the usage list.
     mirrorPage(m_state);
+    ++m_placed;
 }
 
 } // namespace varnholt

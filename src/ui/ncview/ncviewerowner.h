@@ -32,9 +32,12 @@ public:
     std::u16string plateSizeText() const override;
     TextTable& plateParts() override;
     void partPlaced(int row) override;
+    /// Parts placed through this owner.
+    int placedCount() const { return m_placed; }
 
 private:
     InventoryState& m_state;
+    int m_placed = 0;
 };
 
 } // namespace varnholt

@@ -42,7 +42,8 @@ constexpr int kIdHelp = 3009;
 constexpr int kIdFileName = 3010;
 constexpr int kIdCommands = 3011;
 constexpr int kIdCanvas = 3012;
-constexpr int kShapeColumn = 3;
+constexpr int kShapeColumn = 3; // of a plate part row: the shape text
+constexpr int kKindColumn = 4;
 
 const ControlSpec kControls[] = {
     { 0, cls::Static, QStringLiteral("鋼板サイズ"), NoWrap | VCentre, 10, 10, 70, 22, kIdSizeLabel, 2 },
@@ -256,7 +257,7 @@ void NcViewerWindow::paintCanvas(QPainter& painter)
         picture.showPlaced = isChecked(this, kIdPlaced) || m_load.offered == 0;
         const TextTable& parts = m_owner.plateParts();
         for (int row = 0; row < parts.rowCount(); ++row) {
-            if (placementLabel(u"", u"", parts.cell(row, 4)).empty())
+            if (placementLabel(u"", u"", parts.cell(row, kKindColumn)).empty())
                 continue;
             const PartShape shape = parseShape(parts.cell(row, kShapeColumn));
             if (shape.placed && shape.kind != PartShapeKind::None)

@@ -53,6 +53,19 @@ void EngineersPage::pageActivated()
     update();
 }
 
+EngineersPage::~EngineersPage()
+{
+    // The outline is the program's one: a page closed in the middle of a drag must not leave it
+    // counted as shown.
+    m_drag.end(this);
+}
+
+void EngineersPage::hideEvent(QHideEvent* event)
+{
+    cancelDrag();
+    ReportPageWidget::hideEvent(event);
+}
+
 void EngineersPage::pageDeactivated()
 {
     cancelDrag();
@@ -92,7 +105,8 @@ void EngineersPage::addPage()
         return;
     }
     const auto size = pictureFileSize(file);
-    if (!size) {
+    // A path longer than the report keeps would name another file when read back.
+    if (!size || file.size() > static_cast<qsizetype>(FixedText<260>::maxLength)) {
         ask(window(), unreadablePictureMessage(file));
         return;
     }

@@ -17,6 +17,7 @@ class EngineersPage : public ReportPageWidget {
     Q_OBJECT
 public:
     EngineersPage(InspectionReport& report, ReportPageHost& host);
+    ~EngineersPage() override;
 
     /// Refills the report window's engineer list from the register in the Sys folder.
     void pageActivated() override;
@@ -34,6 +35,7 @@ protected:
     void paintPage(PageCanvas& canvas) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     EngineerCertificates& certificates() const;

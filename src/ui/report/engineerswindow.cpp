@@ -131,7 +131,7 @@ void EngineersWindow::browse()
     FileDialogRequest request;
     request.title = QStringLiteral("技術者のビットマップ画像。");
     request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.filter = QStringLiteral("ビットマップファイル(*.bmp) (*.bmp)");
+    request.filter = QStringLiteral("ビットマップファイル(*.bmp)");
     request.defaultSuffix = QStringLiteral("bmp");
     const QString path = chooseOpenFile(this, request);
     if (path.isEmpty())

@@ -2,6 +2,7 @@
 #include "ui/report/explanationpage.h"
 
 #include "ui/report/explanationtexts.h"
+#include "ui/report/fixedlabel.h"
 #include "ui/report/reportpainters.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/picturepanel.h"
@@ -41,8 +42,7 @@ ExplanationPage::ExplanationPage(InspectionReport& report, ReportPageHost& host,
 
 void ExplanationPage::addStatic(const QString& text, int x, int y, double heightMm)
 {
-    auto* label = new QLabel(text, this);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new FixedLabel(text, this);
     // The paper's cell height in page units, so the screen page reads like the printed one.
     label->setFont(makeFaceFont(kFaceMincho, static_cast<int>(std::lround(heightMm * 2.7)), 700));
     label->adjustSize();

@@ -30,9 +30,9 @@ const ControlSpec kControls[] = {
         FromGrid, 2 },
     { 0, cls::Button, QStringLiteral("外部で作成したキープランの画像ファイルを貼り付け。"), AutoRadio, 40, 90,
         400, 22, FromPictures, 2 },
-    { 0, cls::Button, QStringLiteral("画像ファイルについて"), PushButton, 465, 90, 115, 28, AboutPictures,
+    { 0, cls::Button, QStringLiteral("画像ファイルについて"), PushButton, 460, 90, 125, 28, AboutPictures,
         2 },
-    { 0, cls::Button, QStringLiteral("OK"), DefaultButton, 465, 138, 115, 30, Ok, 2 },
+    { 0, cls::Button, QStringLiteral("OK"), DefaultButton, 460, 138, 125, 30, Ok, 2 },
 };
 
 } // namespace

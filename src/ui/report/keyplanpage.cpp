@@ -54,6 +54,19 @@ void KeyPlanPage::pageActivated()
     update();
 }
 
+KeyPlanPage::~KeyPlanPage()
+{
+    // The outline is the program's one: a page closed in the middle of a drag must not leave it
+    // counted as shown.
+    m_drag.end(this);
+}
+
+void KeyPlanPage::hideEvent(QHideEvent* event)
+{
+    cancelDrag();
+    ReportPageWidget::hideEvent(event);
+}
+
 void KeyPlanPage::pageDeactivated()
 {
     cancelDrag();
@@ -95,19 +108,14 @@ void KeyPlanPage::startPastingPicture()
     FileDialogRequest request;
     request.title = QStringLiteral("外部で作成したキープランの画像ファイルを選択してください。");
     request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.filter = QStringLiteral("ビットマップファイル(*.bmp) (*.bmp);;画像ファイル (*.png *.jpg *.jpeg)");
+    request.filter = QStringLiteral("ビットマップファイル(*.bmp);;画像ファイル(*.png *.jpg *.jpeg)");
     request.defaultSuffix = QStringLiteral("bmp");
     const QString path = chooseOpenFile(window(), request);
     if (path.isEmpty())
         return;
     const auto size = pictureFileSize(path);
-    if (!size) {
-        ask(window(), unreadablePictureMessage(path));
-        return;
-    }
-    const QString stored = QString::fromStdU16String(FixedText<260>(path.toStdU16String()).str());
-    if (stored != path) {
-        // A path longer than the report keeps would name another file when read back.
+    // A path longer than the report keeps would name another file when read back.
+    if (!size || path.size() > static_cast<qsizetype>(FixedText<260>::maxLength)) {
         ask(window(), unreadablePictureMessage(path));
         return;
     }

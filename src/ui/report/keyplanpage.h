@@ -19,6 +19,7 @@ class KeyPlanPage : public ReportPageWidget {
     Q_OBJECT
 public:
     KeyPlanPage(InspectionReport& report, ReportPageHost& host);
+    ~KeyPlanPage() override;
 
     void pageActivated() override;
     void pageDeactivated() override;
@@ -39,6 +40,7 @@ protected:
     void paintPage(PageCanvas& canvas) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void startPastingPicture();

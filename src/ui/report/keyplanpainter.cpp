@@ -51,10 +51,9 @@ void drawGrid(const KeyPlan& plan, PageCanvas& canvas)
     for (const KeyPlanLabel& label : grid.labels)
         drawLabel(canvas, label, 700, 4);
     for (const KeyPlanShape& shape : grid.shapes) {
-        if (!paper) {
-            // The glyph stands on a white square that hides the axis lines under it.
-            canvas.drawRectUnits(shape.x - 7, shape.y - 7, shape.x + 7, shape.y + 7, 0, Qt::white, Qt::white);
-        }
+        // The glyph stands on a white square that hides the axis lines under it, on paper as on
+        // the screen (a text cell is filled with the background where it is written).
+        canvas.drawRectUnits(shape.x - 7, shape.y - 7, shape.x + 7, shape.y + 7, 0, Qt::white, Qt::white);
         drawLabel(canvas, shape.glyph, 900, 5);
     }
     if (paper || keyPlanHasGrid(plan)) {

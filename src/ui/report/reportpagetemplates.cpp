@@ -9,6 +9,8 @@ namespace varnholt {
 void openPageTemplates(ReportPageWidget& page, ReportPage kind)
 {
     runTemplateWindow(page.window(), page.report(), page.host(), kind);
+    // A recalled template replaced the page's data: the fields show it at once.
+    page.pageActivated();
 }
 
 } // namespace varnholt

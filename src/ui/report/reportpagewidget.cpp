@@ -39,8 +39,13 @@ void ReportPageWidget::paintEvent(QPaintEvent*)
 
 void ReportPageWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pageClicked(event->position().toPoint());
+        // Taken here: the window passes the presses that reach it to the page as well, and a
+        // second call would drop a picture and pick it up again in one click.
+        event->accept();
+        return;
+    }
     QWidget::mousePressEvent(event);
 }
 

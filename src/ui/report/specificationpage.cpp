@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+#include <utility>
 
 namespace varnholt {
 
@@ -205,8 +206,20 @@ void SpecificationPage::openEngineerList(int row)
         list->show();
         list->raise();
         list->setFocus();
-        list->showPopup();
+        // The list drops down when the button is released: a popup opened under the pressed
+        // button would take the release as a click outside it and close at once.
+        m_pendingPopup = row;
     }
+}
+
+void SpecificationPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    ReportPageWidget::mouseReleaseEvent(event);
+    const int row = std::exchange(m_pendingPopup, -1);
+    if (row < 0)
+        return;
+    if (auto* list = control<QComboBox>(this, kIdFirstList + row); list && list->isVisible())
+        list->showPopup();
 }
 
 void SpecificationPage::closeEngineerList(int row)

@@ -26,6 +26,7 @@ public:
 protected:
     void paintPage(PageCanvas& canvas) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void onCommand(int id, int code);
@@ -36,6 +37,7 @@ private:
     void closeEngineerList(int row);
 
     bool m_refreshing = false;
+    int m_pendingPopup = -1; ///< the engineer list to drop down when the button is released
 };
 
 } // namespace varnholt

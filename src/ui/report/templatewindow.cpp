@@ -204,7 +204,7 @@ void TemplateWindow::browse()
     FileDialogRequest request;
     request.title = QStringLiteral("テンプレートファイル。");
     request.folder = m_host.sysFolder();
-    request.filter = QStringLiteral("テンプレートファイル(*.%1) (*.%1)").arg(extension);
+    request.filter = QStringLiteral("テンプレートファイル(*.%1)").arg(extension);
     request.defaultSuffix = extension;
     const QString chosen = chooseOpenFile(this, request);
     if (chosen.isEmpty())

@@ -1,6 +1,7 @@
 // The member-list file (.len) and the file state of the set-up window.
 #include "core/allocation/memberlistfile.h"
 #include "core/records/atomicfile.h"
+#include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
 
 #include <filesystem>
@@ -133,6 +134,53 @@ TEST_F(MemberListFileTest, MemberMarkedLikeAStockRowIsTakenForOne)
     std::array<bool, kCandidateSlots> ticks {};
     ticks[3] = true;
     EXPECT_EQ(choice.ticks, ticks) << "the area is rebuilt, then box 3 (from \"  3\") is ticked";
+}
+
+TEST_F(MemberListFileTest, OptimalFlagsRideOnALastStockRowThatOlderReadersDrop)
+{
+    StockChoice choice;
+    choice.selectKind(0);
+    choice.setTick(1, true);
+    const struct {
+        OptimalFlags flags;
+        const char16_t* text;
+    } cases[] = { { { true, false }, u"-1 最適化=1 混在=0" }, { { true, true }, u"-1 最適化=1 混在=1" },
+        { { false, true }, u"-1 最適化=0 混在=1" } };
+    for (const auto& c : cases) {
+        const fs::path path = m_folder / "flags.len";
+        ASSERT_TRUE(saveMemberList(m_job, m_list, choice, path, c.flags).saved);
+        EXPECT_EQ(*readWholeFile(path),
+            records({ u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10", u"定尺サイズ", u"H形鋼", u"1",
+                u"定尺サイズ", u"最適化", c.text }));
+
+        TextTable opened = makeMemberList();
+        StockChoice restored;
+        OptimalFlags flags;
+        ASSERT_TRUE(openMemberList(m_job, opened, restored, path, &flags));
+        EXPECT_EQ(flags, c.flags);
+        EXPECT_EQ(opened, m_list);
+        EXPECT_EQ(restored, choice);
+
+        // A reader that knows no flags: the same members and candidates.
+        TextTable older = makeMemberList();
+        readListBytes(*readWholeFile(path), older, 3);
+        StockChoice olderChoice;
+        applyStockLengthRows(older, olderChoice);
+        EXPECT_EQ(older, m_list);
+        EXPECT_EQ(olderChoice, choice);
+    }
+
+    // Both off: the file is the one written before the flags existed, and reads as both off.
+    const fs::path plain = m_folder / "plain.len";
+    ASSERT_TRUE(saveMemberList(m_job, m_list, choice, plain, {}).saved);
+    EXPECT_EQ(*readWholeFile(plain),
+        records({ u"A1", u" 6000.0", u"  3", u"", u"1.5", u"10", u"定尺サイズ", u"H形鋼", u"1" }));
+    TextTable opened = makeMemberList();
+    StockChoice restored;
+    OptimalFlags flags { true, true };
+    ASSERT_TRUE(openMemberList(m_job, opened, restored, plain, &flags));
+    EXPECT_EQ(flags, OptimalFlags {});
+    EXPECT_EQ(restored, choice);
 }
 
 TEST_F(MemberListFileTest, UnreadableFileChangesNothing)

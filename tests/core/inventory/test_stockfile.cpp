@@ -1,6 +1,8 @@
 // The stock file: layout, round trips and damaged files; the source record; the settings file.
 #include "core/inventory/inventorysettings.h"
 #include "core/inventory/sourcerecord.h"
+#include "core/inventory/stockfileparts.h"
+#include "core/records/atomicfile.h"
 #include "core/records/textrecord.h"
 #include "inventoryfixture.h"
 
@@ -258,6 +260,48 @@ TEST_F(StockFileOnDisk, SettingsNeedTheSysFolder)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->orderers, (std::vector<std::u16string> { u"佐藤", u"鈴木" }));
     EXPECT_EQ(back->grades.size(), 54u);
+}
+
+} // namespace
+} // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+using namespace inventorytest;
+
+TEST_F(StockFileOnDisk, PartsFromAnotherToolGoThroughTheRules)
+{
+    InventoryState state;
+    fillInventory(state);
+    state.usage.appendRow({ u"H1-1", u"J1", u"G1", u"1000", u"21.3" });
+    const std::filesystem::path path = folder / "shared.stk";
+    const FileStamp stamp = writeStockFile(path, state.stock, state.usage).stamp;
+
+    const std::vector<RemainingPiece> pieces = remainingLinearPieces(state.stock, state.usage, 10, 2);
+    ASSERT_EQ(pieces.size(), 2u); // the plate is no linear piece
+    EXPECT_EQ(pieces[0].managementNumber, u"H1-1");
+    EXPECT_DOUBLE_EQ(pieces[0].remainingMm, 4986);
+    EXPECT_DOUBLE_EQ(pieces[1].remainingMm, 6000);
+
+    PartsInFile done = registerLinearPartsInFile(path, stamp, u"H1-1", { { u"J1", u"G2", u"500", u"" } }, {});
+    ASSERT_FALSE(done.refusal);
+    TextTable stock = makeStockList(), usage = makeUsageList();
+    readStockFile(path, stock, usage);
+    EXPECT_EQ(stock.cell(0, StockField::Remaining), u"4484.0");
+    EXPECT_EQ(usage.rowCount(), 2);
+
+    // The stamp of the first read no longer matches: nothing is written.
+    const std::string before = *readWholeFile(path);
+    const PartsInFile stale
+        = registerLinearPartsInFile(path, stamp, u"H1-1", { { u"J1", u"G3", u"500", u"" } }, {});
+    ASSERT_TRUE(stale.refusal);
+    EXPECT_EQ(stale.refusal->text, u"ファイルが他で変更されています。\r\n名前を付けて保存してください。");
+    const PartsInFile tooLong
+        = registerLinearPartsInFile(path, done.stamp, u"H1-1", { { u"J1", u"G3", u"4475", u"" } }, {});
+    ASSERT_TRUE(tooLong.refusal);
+    EXPECT_EQ(tooLong.refusal->text, u"定尺サイズ 6.0m を超えています。　!!");
+    EXPECT_TRUE(*readWholeFile(path) == before);
 }
 
 } // namespace

@@ -307,3 +307,30 @@ TEST(NcReaders, SurviveRandomAndMutatedFiles)
 
 } // namespace
 } // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+TEST(DxfFixtures, FitPointSplinePassesThroughItsPoints)
+{
+    NcCommandList list;
+    readDxf(kData / "fit_spline.dxf", list);
+    const NcDrawing drawing = buildDrawing(list);
+    ASSERT_EQ(drawing.polylines().size(), 1u);
+    const NcPolyline& polyline = drawing.polylines()[0];
+    EXPECT_GT(polyline.count, 20u); // a curve, not the five points joined
+    const NcPoint* p = &drawing.points()[polyline.first];
+    for (const NcPoint fit :
+        { NcPoint { 0, 0 }, NcPoint { 10, 10 }, NcPoint { 20, 0 }, NcPoint { 30, -10 }, NcPoint { 40, 0 } }) {
+        double best = 1e9;
+        for (std::uint32_t i = 0; i < polyline.count; ++i)
+            best = std::min(best, std::hypot(p[i].x - fit.x, p[i].y - fit.y));
+        EXPECT_LT(best, 0.5) << fit.x;
+    }
+    EXPECT_DOUBLE_EQ(p[0].x, 0);
+    EXPECT_NEAR(p[polyline.count - 1].x, 40, 1e-9);
+    EXPECT_GT(drawing.extents().maxY, 10); // it swings past the top point between samples
+}
+
+} // namespace
+} // namespace varnholt

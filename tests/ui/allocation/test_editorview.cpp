@@ -98,6 +98,12 @@ TEST(ManualEditor, WheelZoomsAroundTheCursorAndCtrlClickCentres)
     QTest::mouseClick(control<QPushButton>(&editor, 3001), Qt::LeftButton);
     EXPECT_NEAR(view.scale(), start, 1e-12);
     EXPECT_NEAR(view.offsetX(), 8000 / 5.0, 1e-9);
+
+    // A bar longer than every candidate: the reset view is scaled to hold it whole.
+    appendBar(job, 13000);
+    QTest::mouseClick(control<QPushButton>(&editor, 3001), Qt::LeftButton);
+    EXPECT_NEAR(view.scale(), 1.35 * 13000 / h, 1e-9);
+    EXPECT_GE(view.toPixelY(13000), 0) << "the top of the 13 m bar is on the canvas";
 }
 
 TEST(DisplaySettings, GuideLinesFromTheBoxesOrFromTheRememberedFreeText)

@@ -263,6 +263,51 @@ TEST_F(SetupWindowTest, ColumnImportFillsColumnsRowByRow)
     EXPECT_TRUE(seam.messages.isEmpty());
 }
 
+// Rows taken from a spreadsheet meet the same limits at Run as typed ones: a length of 0 or less,
+// or one that holds no number, names its row and nothing is planned.
+TEST_F(SetupWindowTest, ImportedLengthsNoPieceCanHaveAreRefusedAtRun)
+{
+    QTest::mouseClick(ctrl<QCheckBox>(3034), Qt::LeftButton); // 6m
+    struct Case {
+        const char* lengths;
+        const char* message;
+    };
+    for (const Case& c : { Case { "1000\r\n-500\r\n", "2 行目の長さが数値ではありません。" },
+             Case { "0\r\n1000\r\n", "1 行目の長さが数値ではありません。" },
+             Case { "1000\r\nabc\r\n", "2 行目の長さが数値ではありません。" },
+             Case { "1e400\r\n1000\r\n", "1 行目の長さが数値ではありません。" } }) {
+        SCOPED_TRACE(c.lengths);
+        click(3025); // 全てクリヤー
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.lengths));
+        onNextModal([](QWidget* importWindow) {
+            QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+            QGuiApplication::clipboard()->setText("3\r\n3\r\n");
+            QTest::mouseClick(control<QRadioButton>(importWindow, 3003), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+            importWindow->close();
+        });
+        click(3027);
+        ASSERT_EQ(rows(), 2);
+        seam.messages.clear();
+        click(3032);
+        expectOnlyMessage(QString::fromUtf8(c.message), "ERROR", MessageIcon::Error);
+        EXPECT_TRUE(window->job().pieces.empty()) << "nothing was expanded";
+    }
+}
+
+TEST_F(SetupWindowTest, EmptyClipboardTextIsSaidAndChangesNothing)
+{
+    QGuiApplication::clipboard()->setText(QString());
+    onNextModal([](QWidget* importWindow) {
+        QTest::mouseClick(control<QPushButton>(importWindow, 3005), Qt::LeftButton);
+        importWindow->close();
+    });
+    click(3027);
+    expectOnlyMessage("クリップボードにデータがありません。", "ERROR", MessageIcon::Warning);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(window->job().modified, 0);
+}
+
 TEST_F(SetupWindowTest, TwoColumnsImportedAsLengthsFillLengthsAndQuantities)
 {
     QGuiApplication::clipboard()->setText("1000\t2\r\n1500\t4\r\n");
@@ -384,6 +429,52 @@ TEST_F(SetupWindowTest, SavedTicksComeBackWhenTheFileIsOpened)
     EXPECT_FALSE(second.menuAction(AllocationSetupWindow::CommandSave)->isEnabled());
     EXPECT_TRUE(second.menuAction(AllocationSetupWindow::CommandSaveAs)->isEnabled());
     EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+TEST_F(SetupWindowTest, OptimalBoxesAreSavedAndRestored)
+{
+    QCheckBox* optimal = ctrl<QCheckBox>(3050);
+    QCheckBox* mixed = ctrl<QCheckBox>(3051);
+    ASSERT_TRUE(optimal && mixed);
+    EXPECT_EQ(optimal->text(), QStringLiteral("最適化（鋼材最少）"));
+    EXPECT_EQ(mixed->text(), QStringLiteral("定尺の混在を許す"));
+    EXPECT_FALSE(optimal->isChecked());
+    EXPECT_FALSE(mixed->isEnabled()) << "the mix is open only with 最適化";
+    QTest::mouseClick(optimal, Qt::LeftButton);
+    EXPECT_TRUE(mixed->isEnabled());
+    QTest::mouseClick(mixed, Qt::LeftButton);
+    EXPECT_EQ(window->optimalFlags(), (OptimalFlags { true, true }));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("optimal.len");
+    typeRow("A1", "6000", "3");
+    QTest::mouseClick(ctrl<QCheckBox>(3033), Qt::LeftButton);
+    seam.answerFile(path);
+    window->menuAction(AllocationSetupWindow::CommandSaveAs)->trigger();
+    const auto records = readRecords(path);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2], (std::vector<std::u16string> { u"定尺サイズ", u"最適化", u"-1 最適化=1 混在=1" }));
+
+    AllocationSetupWindow second;
+    seam.answerFile(path);
+    second.openFile();
+    EXPECT_TRUE(control<QCheckBox>(second.client(), 3050)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(second.client(), 3051)->isChecked());
+    EXPECT_EQ(second.memberList().rowCount(), 1);
+
+    // A file without the row turns both off again.
+    QTest::mouseClick(mixed, Qt::LeftButton);
+    QTest::mouseClick(optimal, Qt::LeftButton);
+    const QString plain = folder.filePath("plain.len");
+    seam.answerFile(plain);
+    ASSERT_TRUE(window->saveFile(true));
+    EXPECT_EQ(readRecords(plain).size(), 2u);
+    seam.answerFile(plain);
+    second.openFile();
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3050)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3051)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(second.client(), 3051)->isEnabled());
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(SetupWindowTest, FreeKindIsSavedAndRestored)
@@ -558,11 +649,23 @@ TEST_P(SetupDiscardTest, ListIsKeptUnlessSavedOrDiscarded)
         if (c.goesOn)
             seam.answerFile(other);
         window->menuAction(AllocationSetupWindow::CommandOpen)->trigger();
-        expectOnlyMessage("保存しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
     } else {
         window->close();
-        expectOnlyMessage(
-            "保存して終了しますか。", "WARNING", MessageIcon::Question, MessageButtons::YesNoCancel);
+    }
+    // The question, and after a failed save the reason it failed.
+    ASSERT_EQ(seam.messages.size(), c.save == SaveOutcome::Failed ? 2 : 1);
+    EXPECT_EQ(seam.messages[0].text,
+        c.flow == Flow::Open ? QStringLiteral("保存しますか。") : QStringLiteral("保存して終了しますか。"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("WARNING"));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(seam.messages[0].buttons, MessageButtons::YesNoCancel);
+    if (c.save == SaveOutcome::Failed) {
+        const QString head = QStringLiteral("ファイルを保存できません。\r\n")
+            + folder.filePath("no such folder/saved.len") + "\r\n";
+        EXPECT_TRUE(seam.messages[1].text.startsWith(head)) << seam.messages[1].text.toStdString();
+        EXPECT_GT(seam.messages[1].text.size(), head.size()) << "the reason follows";
+        EXPECT_EQ(seam.messages[1].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(seam.messages[1].icon, MessageIcon::Error);
     }
 
     const int saveDialogs = c.save == SaveOutcome::None ? 0 : 1;

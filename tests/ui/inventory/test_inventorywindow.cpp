@@ -277,3 +277,51 @@ TEST_F(InventoryUiTest, ClosingAsksAboutChanges)
 
 } // namespace
 } // namespace varnholt::inventorytest
+
+#include "ui/inventory/jiswindow.h"
+#include "ui/inventory/stocklistmodel.h"
+
+#include <QAbstractItemModelTester>
+
+namespace varnholt::inventorytest {
+namespace {
+
+TEST(StockListModel, ReportsTogglesWithoutChangingTheTable)
+{
+    TextTable table = makeStockList();
+    table.appendRow({ u"A1-1" });
+    StockListModel model(table);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    std::vector<std::pair<int, bool>> toggles;
+    QObject::connect(&model, &StockListModel::markToggled, [&](int row, bool checked) {
+        toggles.push_back({ row, checked });
+    });
+    EXPECT_FALSE(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(table.row(0).checked);
+    ASSERT_EQ(toggles.size(), 1u);
+    EXPECT_EQ(toggles[0], std::make_pair(0, true));
+    EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(model.headerData(14, Qt::Horizontal).toString(), QStringLiteral("残り"));
+}
+
+TEST(JisWindow, OneLinePerStandardAndTheWeatheringGradesOnTwo)
+{
+    const QStringList lines = JisWindow::lines();
+    EXPECT_EQ(lines.size(), 15);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("JIS G3136, 建築構造用圧延鋼材,")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("SN400A,SN400B,SN400C,SN490B,SN490C")));
+    EXPECT_TRUE(lines[4].trimmed().startsWith(QStringLiteral("SMA490AW")));
+}
+
+TEST_F(InventoryUiTest, ClickBelowTheRowsLeavesNoCurrentRow)
+{
+    registerBeams(1);
+    clickRow(0);
+    EXPECT_EQ(window->state().currentRow, 0);
+    QTest::mouseClick(window->stockView()->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    EXPECT_EQ(window->state().currentRow, -1);
+    EXPECT_TRUE(control<QLineEdit>(window->catalogue(), SectionId::Quantity)->isEnabled());
+}
+
+} // namespace
+} // namespace varnholt::inventorytest

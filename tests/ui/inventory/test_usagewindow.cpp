@@ -2,6 +2,7 @@
 // linear parts in the used-part window, writes pieces off, and registers plate parts.
 #include "core/inventory/usagerules.h"
 #include "inventoryuitest.h"
+#include "ui/inventory/kerfwindow.h"
 #include "ui/inventory/linearpage.h"
 #include "ui/inventory/ncfilepage.h"
 #include "ui/inventory/placementpage.h"
@@ -9,6 +10,8 @@
 #include "ui/inventory/plateregistrationwindow.h"
 #include "ui/inventory/usagewindow.h"
 #include "ui/inventory/usedpartwindow.h"
+#include "ui/ncview/ncviewerwindow.h"
+#include "ui/toolkit/canvas.h"
 
 #include <QTabBar>
 
@@ -183,7 +186,7 @@ TEST_F(UsageUiTest, PlateParts)
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(usage->tabs()->currentIndex(), 1);
     EXPECT_TRUE(usage->platePage()->isVisible());
-    EXPECT_FALSE(findControl(usage->platePage(), 3004)->isEnabled()); // the NC viewer comes later
+    EXPECT_TRUE(findControl(usage->platePage(), 3004)->isEnabled());
 
     // A rectangle on the placement page.
     testing::onNextModal([](QWidget* w) {
@@ -236,6 +239,21 @@ TEST_F(UsageUiTest, PlateParts)
     toggleMark(0);
     EXPECT_TRUE(stock().row(0).checked);
     EXPECT_TRUE(window->state().changed);
+
+    // "使用状況... (NC Viewer)": the rectangle placed with the mouse reaches the usage list.
+    testing::onNextModal([](QWidget* w) {
+        auto* viewer = static_cast<NcViewerWindow*>(w);
+        control<QComboBox>(w, 3007)->setCurrentIndex(0);
+        QTest::mouseClick(findControl(w, 3008), Qt::LeftButton);
+        QTest::mouseClick(viewer->canvas(), Qt::LeftButton, {}, QPoint(300, 400));
+        w->close();
+    });
+    QTest::mouseClick(findControl(usage->platePage(), 3004), Qt::LeftButton);
+    EXPECT_NE(
+        window->state().usage.cell(0, UsageField::Length).find(u"101 x 50 ORG_X "), std::u16string::npos);
+    EXPECT_EQ(usage->platePage()->partList()->model()->index(0, 3).data().toString(),
+        QString::fromStdU16String(window->state().usage.cell(0, UsageField::Length)));
+    EXPECT_EQ(seam.messages.last().caption, QStringLiteral("Error")); // b2.dxf does not exist
 }
 
 TEST_F(UsageUiTest, KerfSettings)

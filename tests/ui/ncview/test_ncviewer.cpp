@@ -1,5 +1,8 @@
 // The NC file viewer with a stand-in plate page: the lists it shows, fitting, zoom and centring,
 // placing parts with the mouse, its messages and help; and the painter over random drawings.
+#include "core/inventory/inventorycolumns.h"
+#include "core/inventory/inventorystate.h"
+#include "core/inventory/usagerules.h"
 #include "core/nc/dxfreader.h"
 #include "core/nc/ncdrawingbuilder.h"
 #include "core/text/textops.h"
@@ -322,4 +325,37 @@ TEST(NcPainter, RandomDrawingsAndViewsPaintSafely)
         paintNcPicture(painter, view, picture);
         paintPlacementFrame(painter, image.copy(), view, part, 10, 10);
     }
+}
+
+TEST(NcViewer, PlacementsReachTheInventorysUsageList)
+{
+    ScriptedSeam seam;
+    InventoryState state;
+    TextTable stock = makeStockList();
+    std::vector<std::u16string> plate(StockField::Count);
+    plate[StockField::ManagementNumber] = u"P-3";
+    plate[StockField::KindName] = u"鋼板";
+    plate[StockField::Size] = u"1000 x 2000";
+    stock.appendRow(plate);
+    TextTable usage = makeUsageList();
+    usage.appendRow({ u"P-3", u"J", u"A", u"R = 40", u"CIRCLE", u"", u"" });
+    state.loadLists(stock, usage);
+    state.currentRow = 0;
+    // The plate page shows the plate's parts.
+    state.usagePage = kPlatePage;
+    state.plateList.appendRow(state.usage.row(0).cells);
+
+    InventoryNcOwner owner(state);
+    NcViewerWindow viewer(owner, nullptr);
+    viewer.show();
+    EXPECT_EQ(control<QLineEdit>(&viewer, 3001)->text(), QStringLiteral("1000 x 2000"));
+    control<QComboBox>(&viewer, 3007)->setCurrentIndex(0);
+    QTest::mouseClick(button(&viewer, 3008), Qt::LeftButton);
+    QTest::mouseClick(viewer.canvas(), Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(owner.placedCount(), 1);
+    EXPECT_TRUE(state.changed);
+    ASSERT_EQ(state.usage.rowCount(), 1);
+    EXPECT_NE(state.usage.cell(0, UsageField::Length).find(u"ORG_X"), std::u16string::npos);
+    EXPECT_EQ(state.usage.cell(0, UsageField::Length), state.plateList.cell(0, UsageField::Length));
+    EXPECT_TRUE(state.canUndo());
 }

@@ -154,7 +154,9 @@ TEST(CoverPage, PrintedCover)
     EXPECT_EQ(lineCalls[12].x2, 396);
     EXPECT_EQ(lineCalls[12].penCode, 5);
 
-    // on screen only the boxes: the fields show the texts
+    // on screen only the boxes: the fields show the texts; also while a job runs (a repaint during
+    // printing draws on the screen, never on paper)
+    report.printing = 1;
     RecordingCanvas screen = RecordingCanvas::screen();
     paintCoverSheet(report, screen, 0);
     EXPECT_TRUE(screen.calls(CanvasOp::Text).isEmpty());

@@ -6,6 +6,7 @@
 #include "ui/report/keyplanpage.h"
 #include "ui/report/testing/testpagehost.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/dragoutline.h"
 #include "ui/toolkit/picturepanel.h"
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/testing/uitesting.h"
@@ -348,4 +349,67 @@ TEST_F(KeyPlanPageTest, PickedUpPicturesMoveLeaveOrComeBack)
     QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(300, 600));
     EXPECT_EQ(report.keyPlan.pictureBoxes[0], (PageRect { 300, 600, 360, 640 }));
     EXPECT_EQ(host.documentChanges, changes + 1);
+}
+
+namespace {
+
+/// Counts the presses that reach a widget's parent.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(ReportPageClicks, ALeftPressOnThePageGoesNoFurther)
+{
+    // The report window passes presses that reach it on to the page: the page must keep its own.
+    QWidget frame;
+    PressCounter counter;
+    frame.installEventFilter(&counter);
+    InspectionReport report;
+    TestPageHost host;
+    report.keyPlan.pictureMode = 1;
+    report.keyPlan.picturePaths[0].set(u"/nowhere.bmp");
+    report.keyPlan.pictureBoxes[0] = { 100, 100, 200, 200 };
+    auto* page = new KeyPlanPage(report, host);
+    page->setParent(&frame);
+    frame.show();
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_TRUE(page->dragging());
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(page->dragging());
+    EXPECT_EQ(report.keyPlan.pictureBoxes[0], (PageRect { 300, 300, 400, 400 }));
+}
+
+TEST(ReportPageClicks, APageClosedWhileDraggingLeavesNoOutlineBehind)
+{
+    InspectionReport report;
+    TestPageHost host;
+    report.keyPlan.pictureMode = 1;
+    report.keyPlan.picturePaths[0].set(u"/nowhere.bmp");
+    report.keyPlan.pictureBoxes[0] = { 100, 100, 200, 200 };
+    {
+        KeyPlanPage page(report, host);
+        page.show();
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(150, 150));
+        ASSERT_TRUE(page.dragging());
+        EXPECT_EQ(dragOutlineState().state, 1);
+    }
+    EXPECT_EQ(dragOutlineState().state, 0);
+    KeyPlanPage again(report, host);
+    again.show();
+    QTest::mouseClick(&again, Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(dragOutlineState().state, 1);
+    again.hide(); // hiding the page (its window closing) ends the drag too
+    EXPECT_FALSE(again.dragging());
+    EXPECT_EQ(dragOutlineState().state, 0);
 }

@@ -109,10 +109,15 @@ TEST(KeyPlanPainter, PortraitPlanOnPaperAndScreen)
     EXPECT_EQ(arrows[0].bitmapId, 167);
     EXPECT_EQ(arrows[0].x1, 100 + 150 - 90);
     EXPECT_EQ(arrows[0].y1, 702 - 60 - 90);
-    // Grid lines with pen 5 on paper: 3 + 2, then the frame.
+    // Grid lines with pen 5 on paper: 3 + 2, then the frame; each glyph on a white square.
     const auto lines = paper.calls(CanvasOp::Line);
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0].penDots, 5);
+    const auto whiteSquares = paper.calls(CanvasOp::Rect);
+    ASSERT_EQ(whiteSquares.size(), 6);
+    EXPECT_EQ(whiteSquares[0].fill, QColor(Qt::white));
+    EXPECT_EQ(whiteSquares[0].penDots, 0);
+    EXPECT_EQ(whiteSquares[0].x1, 100 - 7);
 
     RecordingCanvas screen = RecordingCanvas::screen();
     paintKeyPlanPage(plan, screen);

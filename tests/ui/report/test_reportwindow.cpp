@@ -11,6 +11,7 @@
 #include "ui/toolkit/testing/scriptedseam.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -290,4 +291,46 @@ TEST(ReportWindow, EngineerManagementWarnsFirst)
                        "戻る。\tキャンセル"));
     EXPECT_EQ(seam.messages[0].caption, QStringLiteral("Warning"));
     EXPECT_EQ(seam.messages[0].buttons, MessageButtons::OkCancel);
+}
+
+TEST(ReportWindow, AClickReachesThePageOnce)
+{
+    ScriptedSeam seam;
+    ReportWindow window;
+    window.show();
+    QWidget* era = findControl(window.page(PageCover), CoverPage::EraId);
+    QTest::mouseClick(era, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(seam.datePicks, 1);
+    // a click on the window outside its controls goes to the page, at the page's point
+    const QPoint eraInClient = era->mapTo(window.client(), QPoint(5, 5));
+    QTest::mouseClick(window.client(), Qt::LeftButton, {}, eraInClient);
+    EXPECT_EQ(seam.datePicks, 2);
+}
+
+TEST(ReportWindow, MissingKeyPlanPicturesAreReportedInOrder)
+{
+    QTemporaryDir dir;
+    InspectionReport saved;
+    const QString kept = dir.filePath(QStringLiteral("kept.bmp"));
+    QImage(4, 4, QImage::Format_RGB32).save(kept);
+    const QString first = dir.filePath(QStringLiteral("first.bmp"));
+    const QString second = dir.filePath(QStringLiteral("second.bmp"));
+    saved.keyPlan.picturePaths[0].set(first.toStdU16String());
+    saved.keyPlan.picturePaths[1].set(kept.toStdU16String());
+    saved.keyPlan.picturePaths[2].set(second.toStdU16String());
+    const QString file = dir.filePath(QStringLiteral("plan.ut"));
+    ASSERT_TRUE(saveReport(pathOf(file), saved));
+
+    ScriptedSeam seam;
+    ReportWindow window;
+    window.show();
+    seam.answerFile(file);
+    ASSERT_TRUE(window.openFile());
+    ASSERT_EQ(seam.messages.size(), 2);
+    EXPECT_EQ(seam.messages[0].text,
+        QStringLiteral("キープランで貼り付けした画像ファイルが見当たりません。\r\n") + first);
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(seam.messages[1].text,
+        QStringLiteral("キープランで貼り付けした画像ファイルが見当たりません。\r\n") + second);
+    EXPECT_EQ(window.report().keyPlan.picturePaths[0].str(), kept.toStdU16String());
 }

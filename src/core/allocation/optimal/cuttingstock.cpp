@@ -114,12 +114,17 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         typeLengths.push_back(t.length);
         demand.push_back(static_cast<int>(t.rows.size()));
     }
-    const PackingModel model = buildPackingModel(typeLengths, demand, rules, input.stockLengths);
+    PackingModel model = buildPackingModel(typeLengths, demand, rules, input.stockLengths);
+    model.supply = input.stockSupply;
+    model.supply.resize(input.stockLengths.size(), -1);
+    for (int& s : model.supply) {
+        s = std::max(s, -1);
+    }
     for (std::size_t t = 0; t < types.size(); ++t) {
         bool fits = false;
         for (std::size_t j = 0; j < input.stockLengths.size(); ++j) {
             fits = fits
-                || (model.capacity[j] >= model.weight[t]
+                || (model.supply[j] != 0 && model.capacity[j] >= model.weight[t]
                     && patternFits(rules, input.stockLengths[j], { types[t].length }));
         }
         if (!fits) {
@@ -148,6 +153,10 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
             std::chrono::duration<double>(seconds));
     PatternSearch search(model, deadline);
     const SearchOutcome outcome = search.run();
+    if (outcome.plan.empty()) {
+        result.error = "在庫の本数では部材を割り付けられません。";
+        return result;
+    }
 
     // Pieces of the model bars become input pieces, longest first on each bar.
     std::vector<std::size_t> next(types.size(), 0);

@@ -23,6 +23,15 @@ struct CuttingStockInput {
     /// Candidate stock lengths (mm). With one length the plan minimises the number of bars; with
     /// several it may mix them and minimises the steel (the sum of the bar lengths).
     std::vector<double> stockLengths;
+    /// Bars to be had of each stock length, by the same index (remnants in stock, say); -1, or no
+    /// entry, for as many as wanted. The plan never takes more.
+    std::vector<int> stockSupply;
+};
+
+/// A stock length and how many bars of it there are (-1: as many as wanted).
+struct StockKind {
+    double length = 0.0; ///< mm
+    int supply = -1;
 };
 
 struct OptimalOptions {
@@ -58,7 +67,8 @@ struct CuttingStockResult {
 };
 
 /// Solves the cutting problem. Pieces with a quantity of 0 or less are ignored. Fails (solved false)
-/// on a negative length, kerf, no stock length, or a piece that fits no stock length.
+/// on a negative length, kerf, no stock length, a piece that fits no stock length, or when the
+/// limited supply holds no plan that the search found.
 CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const OptimalOptions& options = {});
 
 } // namespace varnholt::optimal

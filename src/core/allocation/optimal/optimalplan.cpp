@@ -37,8 +37,22 @@ std::vector<optimal::CutBar> defaultBars(const AllocationJob& job, double L, int
 optimal::CuttingStockResult solveOptimalPlan(
     const AllocationJob& job, const std::vector<double>& stockLengths, const optimal::OptimalOptions& options)
 {
+    std::vector<optimal::StockKind> kinds;
+    for (double L : stockLengths)
+        kinds.push_back({ L, -1 });
+    return solveOptimalPlanOnKinds(job, kinds, options);
+}
+
+optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
+    const std::vector<optimal::StockKind>& kinds, const optimal::OptimalOptions& options)
+{
+    std::vector<double> stockLengths;
     optimal::CuttingStockInput input;
     input.rules = { job.kerf, job.headTrim, job.tailTrim };
+    for (const optimal::StockKind& kind : kinds) {
+        stockLengths.push_back(kind.length);
+        input.stockSupply.push_back(kind.supply);
+    }
     input.stockLengths = stockLengths;
     input.pieces.reserve(job.pieces.size());
     for (const Piece& piece : job.pieces)
@@ -56,8 +70,8 @@ optimal::CuttingStockResult solveOptimalPlan(
         = (job.headTrim > 0 ? job.headTrim + job.kerf : 0) + (job.tailTrim > 0 ? job.tailTrim + job.kerf : 0);
     for (std::size_t j = 0; j < stockLengths.size(); ++j) {
         const double L = stockLengths[j];
-        if (longest > L - trims)
-            continue; // not usable for the default plan
+        if (longest > L - trims || kinds[j].supply >= 0)
+            continue; // not usable for the default plan, or too few bars of it
         const double known = j < options.defaultSteel.size() ? options.defaultSteel[j] : 0.0;
         if (known > 0 && !(known < result.steelTotal))
             continue; // planning it again cannot help

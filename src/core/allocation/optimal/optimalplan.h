@@ -17,6 +17,15 @@ namespace varnholt {
 optimal::CuttingStockResult solveOptimalPlan(const AllocationJob& job,
     const std::vector<double>& stockLengths, const optimal::OptimalOptions& options = {});
 
+/// The same over stock kinds that may be limited: remnants from the inventory (each kind a length
+/// and the bars of it in stock) next to standard lengths (supply -1). The plan takes the least
+/// steel and never more bars of a kind than it has; the bars' `stock` indices name the kinds.
+/// Kinds of supply 0 are not used. Fails (solved false, with the message in `error`) when no plan
+/// was found within the supply, which cannot happen while one kind that every piece fits is
+/// unlimited. The default-plan guarantee applies to the unlimited kinds.
+optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
+    const std::vector<optimal::StockKind>& kinds, const optimal::OptimalOptions& options = {});
+
 /// Makes `result` (from solveOptimalPlan on the same pieces) the job's plan: the previous plan is
 /// reset, the result's bars become bars 1, 2, ... in order, and each piece gets its bar, its slot
 /// from the head of the bar and its sequence number (1 .. pieceCount, bar by bar). Leaves

@@ -110,15 +110,73 @@ ModelPlan bestFitDecreasing(const PackingModel& model, const std::vector<int>& d
     return plan;
 }
 
-void downsizeBars(const PackingModel& model, ModelPlan& plan)
+bool downsizeBars(const PackingModel& model, ModelPlan& plan)
 {
-    for (ModelBar& bar : plan) {
-        for (int j = 0; j < static_cast<int>(model.capacity.size()); ++j) {
-            if (model.capacity[j] >= bar.load && model.cost[j] < model.cost[bar.stock]) {
-                bar.stock = j;
+    if (!limitedSupply(model)) {
+        for (ModelBar& bar : plan) {
+            for (int j = 0; j < static_cast<int>(model.capacity.size()); ++j) {
+                if (model.capacity[j] >= bar.load && model.cost[j] < model.cost[bar.stock]) {
+                    bar.stock = j;
+                }
             }
         }
+        return true;
     }
+    std::vector<std::size_t> order(plan.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return plan[a].load > plan[b].load; });
+    std::vector<int> left = model.supply;
+    left.resize(model.capacity.size(), -1);
+    std::vector<int> after = left;
+    bool within = true;
+    for (const ModelBar& bar : plan) {
+        int& n = after[static_cast<std::size_t>(bar.stock)];
+        within = within && n != 0;
+        n = n > 0 ? n - 1 : n;
+    }
+    if (within) {
+        // The plan keeps to the supply: bars only move to cheaper lengths that have bars left.
+        for (std::size_t b : order) {
+            ModelBar& bar = plan[b];
+            int best = bar.stock;
+            for (int j = 0; j < static_cast<int>(model.capacity.size()); ++j) {
+                if (model.capacity[j] >= bar.load && after[j] != 0 && model.cost[j] < model.cost[best]) {
+                    best = j;
+                }
+            }
+            if (best != bar.stock) {
+                if (after[bar.stock] >= 0) {
+                    ++after[bar.stock];
+                }
+                if (after[best] > 0) {
+                    --after[best];
+                }
+                bar.stock = best;
+            }
+        }
+        return true;
+    }
+    bool complete = true;
+    for (std::size_t b : order) {
+        ModelBar& bar = plan[b];
+        int best = -1;
+        for (int j = 0; j < static_cast<int>(model.capacity.size()); ++j) {
+            if (model.capacity[j] >= bar.load && left[j] != 0
+                && (best < 0 || model.cost[j] < model.cost[best])) {
+                best = j;
+            }
+        }
+        if (best < 0) {
+            complete = false;
+            continue;
+        }
+        bar.stock = best;
+        if (left[best] > 0) {
+            --left[best];
+        }
+    }
+    return complete;
 }
 
 double planCost(const PackingModel& model, const ModelPlan& plan)
@@ -158,7 +216,9 @@ ModelPlan heuristicPlan(
     ModelPlan best;
     double bestCost = 0.0;
     auto consider = [&](ModelPlan plan) {
-        downsizeBars(restricted, plan);
+        if (!downsizeBars(restricted, plan)) {
+            return; // more bars of a limited length than there are
+        }
         const double cost = planCost(restricted, plan);
         if (best.empty() || cost < bestCost) {
             best = std::move(plan);

@@ -24,8 +24,9 @@ ModelPlan firstFitDecreasing(const PackingModel& model, const std::vector<int>& 
 /// Best-fit decreasing on bars of one stock length.
 ModelPlan bestFitDecreasing(const PackingModel& model, const std::vector<int>& demand, int stock);
 
-/// Gives every bar the cheapest stock length whose capacity holds its load.
-void downsizeBars(const PackingModel& model, ModelPlan& plan);
+/// Gives every bar the cheapest stock length whose capacity holds its load and of which bars are
+/// left (the fullest bars choose first). Returns false when some bar found none.
+bool downsizeBars(const PackingModel& model, ModelPlan& plan);
 
 /// Sum of the costs of the bars' stock lengths.
 double planCost(const PackingModel& model, const ModelPlan& plan);

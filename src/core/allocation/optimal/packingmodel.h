@@ -20,7 +20,28 @@ struct PackingModel {
     /// lengths could not be expressed in small whole units: weights were then rounded up and
     /// capacities down, so every pattern of the model still fits, but the model may miss some.
     bool exact = true;
+    /// Bars to be had per stock length; -1 (or no entry) when there are as many as wanted.
+    std::vector<int> supply;
 };
+
+/// Bars of stock length `stock` to be had: -1 when unlimited.
+inline int supplyOf(const PackingModel& model, int stock)
+{
+    return static_cast<std::size_t>(stock) < model.supply.size()
+        ? model.supply[static_cast<std::size_t>(stock)]
+        : -1;
+}
+
+/// Whether any stock length is limited.
+inline bool limitedSupply(const PackingModel& model)
+{
+    for (int s : model.supply) {
+        if (s >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// Largest capacity in model units that the exact conversion accepts; beyond it the conservative one
 /// is used, which keeps the pricing table small.

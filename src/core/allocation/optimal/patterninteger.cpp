@@ -9,7 +9,8 @@
 namespace varnholt::optimal {
 
 std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const std::vector<double>& costs,
-    const std::vector<int>& demand, double cutoff, double seconds, bool* finished)
+    const std::vector<int>& demand, double cutoff, double seconds, bool* finished,
+    const std::vector<int>& supply)
 {
     if (finished) {
         *finished = false;
@@ -17,7 +18,14 @@ std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const
     if (seconds <= 0.0) {
         return {};
     }
-    const int rows = static_cast<int>(demand.size());
+    // Covering rows, then one row per limited stock length.
+    std::vector<int> supplyRow(costs.size(), -1);
+    int rows = static_cast<int>(demand.size());
+    for (std::size_t j = 0; j < supply.size() && j < costs.size(); ++j) {
+        if (supply[j] >= 0) {
+            supplyRow[j] = rows++;
+        }
+    }
     CoinPackedMatrix matrix(true, 0, 0); // column ordered
     matrix.setDimensions(rows, 0);
     std::vector<int> columnOf; // pattern index of each column
@@ -33,6 +41,10 @@ std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const
             index.push_back(t);
             value.push_back(n);
         }
+        if (const int row = supplyRow[static_cast<std::size_t>(pattern.stock)]; row >= 0) {
+            index.push_back(row);
+            value.push_back(1.0);
+        }
         matrix.appendCol(static_cast<int>(index.size()), index.data(), value.data());
         columnOf.push_back(static_cast<int>(p));
         objective.push_back(costs[static_cast<std::size_t>(pattern.stock)]);
@@ -41,6 +53,12 @@ std::vector<int> solvePatternInteger(const std::vector<Pattern>& patterns, const
     }
     std::vector<double> rowLower(demand.begin(), demand.end());
     std::vector<double> rowUpper(demand.size(), COIN_DBL_MAX);
+    for (std::size_t j = 0; j < supplyRow.size(); ++j) {
+        if (supplyRow[j] >= 0) {
+            rowLower.push_back(-COIN_DBL_MAX);
+            rowUpper.push_back(supply[j]);
+        }
+    }
 
     OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);

@@ -3,8 +3,10 @@
 // simplex (CLP). Columns are added as the pricing finds them; demands can be lowered for diving.
 #pragma once
 
+#include "core/allocation/optimal/arcpricing.h"
 #include "core/allocation/optimal/boundedknapsack.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -24,6 +26,9 @@ struct Pattern {
 
 class PatternMaster {
 public:
+    /// The stock of the artificial columns that keep the rows of branches and supplies feasible.
+    static constexpr int artificialStock = -2;
+
     /// `rowCount` piece types; `costs` per stock length (already scaled for the solver).
     PatternMaster(int rowCount, std::vector<double> costs);
     ~PatternMaster();
@@ -36,16 +41,47 @@ public:
     /// Sets the number of pieces of a type that the columns must cover.
     void setDemand(int type, double pieces);
 
+    /// Bounds the flow of an arc (the columns whose pattern holds the arc) to [lower, upper]; the row
+    /// is made on first use and stays, free, when the bounds are lifted by clearArcBounds().
+    /// `weight` (per type) places the pieces of a pattern on the arcs.
+    void setArcBounds(
+        const PatternArc& arc, double lower, double upper, const std::vector<std::int64_t>& weight);
+    void clearArcBounds();
+
+    /// Limits the bars of a stock length (a row: the columns of that length at most `bars`).
+    void setSupply(int stock, double bars);
+
     /// Re-optimises; false when the solver did not reach an optimum.
     bool solve();
 
     double objective() const;
+    /// Duals of the covering rows (never negative).
     std::vector<double> duals() const;
+    /// Duals of the bounded arcs (rows with bounds in force only), and of the supply rows per
+    /// stock length (0 where unlimited; never positive).
+    std::map<PatternArc, double> arcDuals() const;
+    std::vector<double> supplyDuals() const;
+    /// Removes the nonbasic pattern columns whose reduced cost exceeds `minReducedCost` (after a
+    /// solve), so that a long search keeps its LP small; returns how many went.
+    std::size_t purge(double minReducedCost);
+    /// Removes the pattern columns whose pieces weigh less than `minLoad` in all.
+    std::size_t dropLighter(std::int64_t minLoad, const std::vector<std::int64_t>& weight);
+    /// Whether an artificial column is in the solution: the rows cannot be met by real patterns.
+    bool artificialInUse() const;
     std::vector<double> values() const;
     const std::vector<Pattern>& patterns() const { return m_patterns; }
 
 private:
+    int rowOf(const PatternArc& arc, const std::vector<std::int64_t>& weight);
+    void addArtificial(int row, double element);
+    std::size_t dropColumns(const std::vector<int>& sortedColumns);
+
     std::unique_ptr<ClpSimplex> m_lp;
+    int m_rowCount = 0;
+    std::vector<int> m_supplyRow; // per stock length, -1 when unlimited
+    std::map<PatternArc, int> m_arcRow;
+    std::set<PatternArc> m_boundedArcs;
+    std::vector<std::int64_t> m_weight; // for the arcs of new columns
     std::vector<double> m_costs;
     std::vector<Pattern> m_patterns;
     std::set<Pattern> m_known;

@@ -1,7 +1,9 @@
 // Column generation with rounding and diving.
 #include "core/allocation/optimal/patternsearch.h"
 
+#include "core/allocation/optimal/branchandprice.h"
 #include "core/allocation/optimal/patterninteger.h"
+#include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,47 +23,6 @@ constexpr double maxFillBars = 150;
 // Most patterns the exact search over every pattern takes on.
 constexpr std::size_t maxCompletePatterns = 20000;
 
-PatternCounts countsOf(const ModelBar& bar)
-{
-    std::map<int, int> counts;
-    for (int t : bar.types) {
-        ++counts[t];
-    }
-    return PatternCounts(counts.begin(), counts.end());
-}
-
-// The pieces of a pattern taken off the residual demand. A piece no longer wanted gives way to the
-// longest wanted piece that is not longer (the exchange columns of the master price exactly this),
-// so the bar still fits; pieces with nothing left to stand in for are dropped.
-ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual)
-{
-    ModelBar bar { pattern.stock, {}, 0 };
-    for (const auto& [t, n] : pattern.counts) {
-        const std::int64_t w = model.weight[static_cast<std::size_t>(t)];
-        for (int i = 0; i < n; ++i) {
-            int take = residual[static_cast<std::size_t>(t)] > 0 ? t : -1;
-            for (std::size_t u = 0; take < 0 && u < residual.size(); ++u) {
-                if (residual[u] > 0 && model.weight[u] <= w
-                    && (take < 0 || model.weight[u] > model.weight[static_cast<std::size_t>(take)])) {
-                    take = static_cast<int>(u);
-                }
-            }
-            if (take < 0) {
-                continue;
-            }
-            --residual[static_cast<std::size_t>(take)];
-            bar.types.push_back(take);
-            bar.load += model.weight[static_cast<std::size_t>(take)];
-        }
-    }
-    return bar;
-}
-
-bool nothingLeft(const std::vector<int>& residual)
-{
-    return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });
-}
-
 } // namespace
 
 PatternSearch::PatternSearch(const PackingModel& model, Clock::time_point deadline)
@@ -78,15 +39,18 @@ bool PatternSearch::closed() const
     return !m_best.empty() && m_bestCost <= m_bound + 1e-7 * std::max(1.0, m_bound);
 }
 
-void PatternSearch::offer(ModelPlan plan)
+bool PatternSearch::offer(ModelPlan plan)
 {
-    downsizeBars(m_model, plan);
+    if (!downsizeBars(m_model, plan)) {
+        return false;
+    }
     std::erase_if(plan, [](const ModelBar& bar) { return bar.types.empty(); });
     const double cost = planCost(m_model, plan);
     if (m_best.empty() || cost < m_bestCost - 1e-9 * std::max(1.0, cost)) {
         m_best = std::move(plan);
         m_bestCost = cost;
     }
+    return true;
 }
 
 SearchOutcome PatternSearch::run()
@@ -98,7 +62,8 @@ SearchOutcome PatternSearch::run()
     double bestRatio = 0.0; // capacity per mm of steel of the most efficient stock length
     double cheapest = 0.0;
     for (std::size_t j = 0; j < stocks; ++j) {
-        m_usable[j] = m_model.capacity[j] >= 0 && m_model.cost[j] > 0.0;
+        m_usable[j] = m_model.capacity[j] >= 0 && m_model.cost[j] > 0.0
+            && supplyOf(m_model, static_cast<int>(j)) != 0;
         if (m_usable[j]) {
             m_maxCapacity = std::max(m_maxCapacity, m_model.capacity[j]);
             bestRatio = std::max(bestRatio, static_cast<double>(m_model.capacity[j]) / m_model.cost[j]);
@@ -133,6 +98,13 @@ SearchOutcome PatternSearch::run()
         }
         if (!closed() && !timeUp()) {
             dive();
+        }
+        if (!closed() && !timeUp() && BranchAndPrice::suits(m_model, m_usable)) {
+            BranchAndPrice tree(
+                m_model, m_usable, *m_costs, m_deadline, [this](ModelPlan plan) { offer(std::move(plan)); },
+                [this] { return m_bestCost; });
+            const TreeOutcome outcome = tree.run(m_master->patterns(), m_bound);
+            m_bound = std::max(m_bound, std::min(outcome.bound, m_bestCost));
         }
         if (!closed() && !timeUp()) {
             solveInteger();
@@ -173,6 +145,11 @@ void PatternSearch::startMaster()
         costs.push_back(c / m_scale);
     }
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (supplyOf(m_model, static_cast<int>(j)) >= 0) {
+            m_master->setSupply(static_cast<int>(j), supplyOf(m_model, static_cast<int>(j)));
+        }
+    }
     seedColumns(m_model.demand);
 }
 
@@ -301,53 +278,10 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
 ModelPlan PatternSearch::fillByKnapsack(std::vector<int> residual, double heuristicCost)
 {
     // One knapsack per bar, so only for small remainders.
-    if (heuristicCost > maxFillBars * m_scale) {
+    if (heuristicCost > maxFillBars * m_scale || timeUp()) {
         return {};
     }
-    std::vector<double> value(m_model.weight.size());
-    for (std::size_t t = 0; t < value.size(); ++t) {
-        value[t] = static_cast<double>(m_model.weight[t]);
-    }
-    ModelPlan plan;
-    while (!nothingLeft(residual)) {
-        // Fill the stock length that holds the most per mm of steel as full as the pieces allow.
-        m_fill.solve(m_model.weight, value, residual, m_maxCapacity);
-        int stock = -1;
-        double bestRatio = -1.0;
-        for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
-            if (m_usable[j]) {
-                const double ratio = m_fill.best(m_model.capacity[j]) / m_model.cost[j];
-                if (ratio > bestRatio) {
-                    bestRatio = ratio;
-                    stock = static_cast<int>(j);
-                }
-            }
-        }
-        std::vector<BoundedKnapsack::Found> found
-            = m_fill.patterns(m_model.capacity[static_cast<std::size_t>(stock)], 0.0, 1);
-        ModelBar bar { stock, {}, 0 };
-        if (!found.empty()) {
-            for (const auto& [t, n] : found.front().counts) {
-                const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
-                residual[static_cast<std::size_t>(t)] -= take;
-                bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
-                bar.load += m_model.weight[static_cast<std::size_t>(t)] * take;
-            }
-        }
-        if (bar.types.empty()) {
-            // Only weightless pieces are left: they fit any bar.
-            for (std::size_t t = 0; t < residual.size(); ++t) {
-                bar.types.insert(
-                    bar.types.end(), static_cast<std::size_t>(std::max(residual[t], 0)), static_cast<int>(t));
-                residual[t] = 0;
-            }
-        }
-        plan.push_back(std::move(bar));
-        if (timeUp()) {
-            return {};
-        }
-    }
-    return plan;
+    return fillBarsByKnapsack(m_model, m_usable, std::move(residual), m_fill);
 }
 
 void PatternSearch::dive()
@@ -486,7 +420,7 @@ void PatternSearch::solveInteger(bool allPatterns)
     const std::vector<Pattern>& patterns = m_master->patterns();
     bool finished = false;
     const std::vector<int> copies
-        = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds, &finished);
+        = solvePatternInteger(patterns, costs, m_model.demand, cutoff, seconds, &finished, m_model.supply);
     const bool settled = allPatterns && finished;
     if (copies.empty()) {
         if (settled) {
@@ -509,8 +443,8 @@ void PatternSearch::solveInteger(bool allPatterns)
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         plan.insert(plan.end(), rest.begin(), rest.end());
     }
-    offer(std::move(plan));
-    if (settled && nothingLeft(residual)) {
+    const bool kept = offer(std::move(plan));
+    if (settled && kept && nothingLeft(residual)) {
         // The best plan over every pattern is the best plan there is.
         m_bound = std::max(m_bound, m_bestCost);
     }

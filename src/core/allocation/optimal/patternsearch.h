@@ -37,7 +37,8 @@ private:
     bool timeUp() const { return Clock::now() >= m_deadline; }
     double roundUp(double steel) const { return m_costs->roundUp(steel); }
     bool closed() const;
-    void offer(ModelPlan plan);
+    /// Keeps the plan when it is the best so far; false when it needs more bars than there are.
+    bool offer(ModelPlan plan);
     void startMaster();
     void seedColumns(const std::vector<int>& demand);
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false

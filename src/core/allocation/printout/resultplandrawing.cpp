@@ -110,11 +110,16 @@ void drawFreeRow(Drawer& draw, const PlanBars& plan, std::size_t row, int width)
 
 } // namespace
 
-int resultPlanRows(const PlanBars& plan, int width)
+int resultPlanRows(std::size_t bars, std::size_t freePieces, int width)
 {
     const auto perRow = static_cast<std::size_t>(freeEntriesPerRow(width));
-    const std::size_t freeRows = (plan.freePieces.size() + perRow - 1) / perRow;
-    return static_cast<int>(plan.bars.size() + freeRows);
+    const std::size_t freeRows = (freePieces + perRow - 1) / perRow;
+    return static_cast<int>(bars + freeRows);
+}
+
+int resultPlanRows(const PlanBars& plan, int width)
+{
+    return resultPlanRows(plan.bars.size(), plan.freePieces.size(), width);
 }
 
 std::vector<PlanDrawStep> drawResultPlan(const PlanBars& plan, int width, int height, int scrollPos)

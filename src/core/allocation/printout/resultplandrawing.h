@@ -36,6 +36,8 @@ inline constexpr int kResultRowPixels = 60;
 /// Rows of the drawing on a canvas `width` pixels wide: one per bar, then the rows that list the
 /// pieces lying on no bar under the title "未配置".
 int resultPlanRows(const PlanBars& plan, int width);
+/// The same from the counts alone: `bars` bars and `freePieces` pieces on no bar.
+int resultPlanRows(std::size_t bars, std::size_t freePieces, int width);
 
 /// The steps for a canvas of `width` × `height` pixels scrolled down by `scrollPos` pixels. The
 /// scale fits the longest of the first candidate and every bar into 90 % of the width. Nothing is

@@ -417,7 +417,9 @@ DuplicateCheck checkDuplicates(const ResultsData& data)
     };
     std::vector<Place> places;
     std::vector<std::u16string> keys;
-    std::unordered_map<std::u16string, std::vector<std::size_t>> byKey;
+    const std::size_t rows = data.resultsPages.size() * kResultsSides * kResultsRows;
+    places.reserve(rows);
+    keys.reserve(rows);
     for (int p = 0; p < static_cast<int>(data.resultsPages.size()); ++p) {
         for (int f = 0; f < kResultsSides; ++f) {
             for (int r = 0; r < kResultsRows; ++r) {
@@ -426,24 +428,32 @@ DuplicateCheck checkDuplicates(const ResultsData& data)
                     key += cellKey(data, p, f, r, c);
                     key += u'\x1f';
                 }
-                byKey[key].push_back(places.size());
                 places.push_back({ p, f, r });
                 keys.push_back(std::move(key));
             }
         }
+    }
+    // The first two rows of every location: the first other row of a row is one of them.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<std::u16string_view, std::pair<std::size_t, std::size_t>> byKey;
+    byKey.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto [it, inserted] = byKey.try_emplace(keys[i], i, kNone);
+        if (!inserted && it->second.second == kNone)
+            it->second.second = i;
     }
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place& at = places[i];
         const ResultsRow& row = data.resultsPages[static_cast<std::size_t>(at.page)].frames[at.side][at.row];
         if (row[kLocationColumn].empty())
             continue;
-        const auto& same = byKey[keys[i]];
-        const auto other = std::find_if(same.begin(), same.end(), [&](std::size_t j) { return j != i; });
-        if (other == same.end())
+        const auto& [firstRow, secondRow] = byKey.find(keys[i])->second;
+        const std::size_t other = firstRow != i ? firstRow : secondRow;
+        if (other == kNone)
             continue;
         if (row[kDataNoColumn].view().find(u'-') != std::u16string_view::npos)
             continue;
-        const Place& s = places[*other];
+        const Place& s = places[other];
         const auto letter = [](int side) { return side == 0 ? u"L" : u"R"; };
         const std::u16string first
             = formatString(u"page=%d side=%s y=%d と同じデータが", at.page + 1, letter(at.side), at.row + 1);

@@ -92,13 +92,9 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
     const bool complete = !unjudged;
     std::vector<SummaryPage> old = std::move(data.summaryPages);
     std::vector<SummaryPage> pages(1);
-    // Never more members than rows in use: growing the list never moves its pages.
-    std::size_t rowsInUse = 0;
-    walkResults(data, [&](int, int, int, const ResultsRow& row) {
-        rowsInUse += rowInUse(row) ? 1 : 0;
-        return false;
-    });
-    pages.reserve(1 + rowsInUse / kLaterSummaryMemberRows + 1);
+    // Never more members than rows: growing the list never moves its pages.
+    const std::size_t rows = data.resultsPages.size() * kResultsSides * kResultsRows;
+    pages.reserve(1 + rows / kLaterSummaryMemberRows + 1);
 
     struct Slot {
         int page, row;
@@ -106,7 +102,7 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
     };
     std::vector<Slot> slots;
     std::unordered_map<std::u16string, std::size_t> byKey;
-    byKey.reserve(rowsInUse);
+    byKey.reserve(rows);
     const auto newMember = [&](const std::u16string& key) -> std::size_t {
         Slot slot { 0, 0 };
         if (!slots.empty()) {
@@ -175,6 +171,7 @@ std::optional<ResultsMessage> rebuildSummary(ResultsData& data)
     // number, the first of equal numbers winning.
     using Cells = std::array<ResultCell, kSummaryColumns>;
     std::unordered_map<std::u16string_view, const Cells*> oldByMember;
+    oldByMember.reserve(old.size() * kLaterSummaryMemberRows);
     for (std::size_t p = 0; p < old.size(); ++p) {
         for (int r = 0; r < memberRows(static_cast<int>(p)); ++r) {
             const Cells& cells = old[p].cells[r];

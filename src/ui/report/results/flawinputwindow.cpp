@@ -56,7 +56,7 @@ std::vector<ControlSpec> controlTable()
     add(cls::Button, QStringLiteral("欠陥の長さ"), ctl::GroupBox, 762, 2, 104, 86, Id::LengthGroupId);
     add(cls::EditCr, {}, 0, 772, 46, 84, 26, Id::LengthId);
     add(cls::Static, QStringLiteral("判定結果"), ctl::NoWrap, 10, 122, 100, 20, Id::ReportLabelId);
-    add(cls::Edit, {}, ctl::MultiLine | ctl::ReadOnly | ctl::VScroll, 10, 144, 790, 186, Id::ReportId);
+    add(cls::Edit, {}, ctl::MultiLine | ctl::ReadOnly | ctl::VScroll, 10, 144, 790, 150, Id::ReportId);
     add(cls::Button, QStringLiteral("判定"), 0, 880, 30, 128, 40, Id::JudgeId);
     add(cls::Static, {}, ctl::NoWrap, 10, 96, 520, 20, Id::HintId);
     add(cls::Static, {}, ctl::NoWrap, 540, 96, 300, 20, Id::ReflectionId);
@@ -155,9 +155,12 @@ void FlawInputWindow::paintEvent(QPaintEvent*)
 void FlawInputWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // The judgement text grows with the window.
-    if (QWidget* report = findControl(this, Id::ReportId))
-        report->resize(report->width(), std::max(60, height() - report->y() - 10));
+    // The judgement text grows with the window; the add-row button stays under it.
+    QWidget* add = findControl(this, Id::AddRowId);
+    if (QWidget* report = findControl(this, Id::ReportId); report && add) {
+        report->resize(report->width(), std::max(60, height() - report->y() - add->height() - 18));
+        add->move(add->x(), report->y() + report->height() + 8);
+    }
 }
 
 void FlawInputWindow::setReflectionLabel(const QString& text)
@@ -280,6 +283,7 @@ void FlawInputWindow::printReport()
     runPrintJob(target, QStringLiteral("超音波探傷検査"), [&text](PrintTarget& job, int sheet) {
         return paintJudgementTextSheet(text, *job.dc, sheet - 1) ? 1 : 0;
     });
+    reportPrintFailure(this, target);
 }
 
 } // namespace varnholt

@@ -189,9 +189,10 @@ void FlawRecordPageView::storeCellText(const QString& text)
         return;
     case FlawStoreResult::Refused:
     case FlawStoreResult::Excluded:
-        if (result.labelChanged && m_input)
-            m_input->setReflectionLabel(QString::fromStdU16String(result.label));
         ask(this, result.message);
+        // The control shows the cell again, not the refused value.
+        if (m_input)
+            m_input->refresh();
         return;
     case FlawStoreResult::ExcludedAskDelete:
         if (ask(this, result.message) == MessageAnswer::Yes) {

@@ -51,6 +51,11 @@ void paintBand(PageCanvas& canvas)
     drawTitle(canvas, QStringLiteral("探傷記録"), 40);
     canvas.drawTextMm(g, 400, 0, QStringLiteral("開先形状"), 3, mm(40), mm(70));
     canvas.drawBitmapUnits(kGrooveShapesPicture, 30, 88);
+    // The shape numbers of the band's nine sketches (3 × 3, 86 × 100 apart).
+    for (int shape = 1; shape <= 9; ++shape) {
+        canvas.drawTextMm(g, 700, 0, QString::number(shape), 2.6, mm(30 + ((shape - 1) % 3) * 86 + 72),
+            mm(88 + ((shape - 1) / 3) * 100 + 5));
+    }
     canvas.drawTextMm(g, 400, 0, QStringLiteral("欠陥位置の表示"), 3, mm(300), mm(70));
     canvas.drawBitmapUnits(kDefectPositionPicture, 300, 88);
     const char16_t* legend[] = { u"X : 溶接部左端から欠陥までの距離", u"L : 欠陥指示長さ",

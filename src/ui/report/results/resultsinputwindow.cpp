@@ -4,6 +4,7 @@
 #include "core/report/results/resultsdata.h"
 #include "core/report/results/resultslistops.h"
 #include "ui/models/texttablemodel.h"
+#include "ui/report/locationsymbolwindow.h"
 #include "ui/report/results/resultslistpageview.h"
 #include "ui/report/results/resultspictures.h"
 #include "ui/toolkit/controlevents.h"
@@ -67,8 +68,7 @@ std::vector<ControlSpec> controlTable()
             Id::FirstLocationId + i);
     add(cls::Static, QStringLiteral("上記以外"), ctl::NoWrap, 440, 276, 100, 20, Id::LocationOtherLabelId);
     add(cls::EditCr, {}, 0, 440, 298, 146, 26, Id::LocationEditId);
-    // Shown once the location-symbol reference window is available to open.
-    add(cls::Button, QStringLiteral("略称 HELP"), ctl::Hidden, 600, 298, 110, 26, Id::HelpId);
+    add(cls::Button, QStringLiteral("略称 HELP"), 0, 600, 298, 110, 26, Id::HelpId);
     add(cls::Button, QStringLiteral("傷"), ctl::GroupBox, 1035, 6, 235, 70, Id::FlawGroupId);
     add(cls::Button, QStringLiteral("無し"), 0, 1050, 32, 95, 30, Id::NoFlawId);
     add(cls::Button, QStringLiteral("有り"), 0, 1160, 32, 95, 30, Id::FlawId);
@@ -214,6 +214,9 @@ void ResultsInputWindow::onCommand(int id, int code)
         break;
     case Id::DownArrowId:
         m_page.moveSelection(Arrow::Down);
+        break;
+    case Id::HelpId:
+        openLocationSymbolWindow(this);
         break;
     default:
         break;

@@ -138,3 +138,23 @@ TEST(OptimalPlan, NeverTakesMoreBarsThanTheDefaultPlanEvenWithoutTime)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OptimalPlan, RemnantsOfTheInventoryNextToAStandardLength)
+{
+    AllocationJob job;
+    varnholt::testing::fillJob(job, 0, 0, 0, { 3900, 3900 });
+    const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, { { 6000, -1 }, { 4000, 1 } });
+    ASSERT_TRUE(r.solved) << r.error;
+    EXPECT_EQ(r.steelTotal, 10000);
+    EXPECT_TRUE(r.provenOptimal);
+    applyOptimalPlan(job, r);
+    std::vector<double> lengths;
+    for (const StockBar& bar : job.bars)
+        lengths.push_back(bar.length);
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<double> { 4000, 6000 }));
+}
+
+} // namespace

@@ -211,7 +211,10 @@ TEST(FlawRecordPainter, MergedCellsBracketAndPageOffset)
     EXPECT_EQ(sumSegments, 14 - 2);
     EXPECT_EQ(bracket, 2);
     // The range ordinal beside the data number: 1 on row 1, 2 on rows 2..4.
-    EXPECT_EQ(screen.texts().count(QStringLiteral("2")), 3);
+    int ordinals = 0;
+    for (const CanvasCall& call : screen.calls(CanvasOp::Text))
+        ordinals += call.text == QStringLiteral("2") && call.y1 > top * kUnit && call.x1 < 55 * kUnit ? 1 : 0;
+    EXPECT_EQ(ordinals, 3);
     EXPECT_NE(text(screen, QStringLiteral("探傷記録")), nullptr);
     EXPECT_NE(text(screen, QStringLiteral("Σe: 欠陥総和")), nullptr);
 

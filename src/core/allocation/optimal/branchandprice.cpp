@@ -1,0 +1,344 @@
+// Depth-first branch-and-price on arc flows.
+#include "core/allocation/optimal/branchandprice.h"
+
+#include "core/allocation/optimal/patternplans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace varnholt::optimal {
+
+namespace {
+
+constexpr double flowTolerance = 1e-6;
+// Largest pricing table (positions × pieces) the tree takes on.
+constexpr double maxTableCells = 4e6;
+// Columns added per stock kind and pricing round.
+constexpr int columnsPerRound = 6;
+// Largest residual (in bars of the longest stock kind) that the rounding fills bar by bar.
+constexpr double maxFillBars = 40;
+// The master is thinned out above this many columns (plus a few per row), of those whose reduced
+// cost is above this share of a bar.
+constexpr std::size_t purgeAbove = 1000;
+constexpr double purgeReducedCost = 0.02;
+
+} // namespace
+
+BranchAndPrice::BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable,
+    const AchievableCosts& costs, Clock::time_point deadline, std::function<void(ModelPlan)> offer,
+    std::function<double()> incumbent)
+    : m_model(model)
+    , m_usable(usable)
+    , m_costs(costs)
+    , m_deadline(deadline)
+    , m_offer(std::move(offer))
+    , m_incumbent(std::move(incumbent))
+{
+    for (std::size_t j = 0; j < model.cost.size(); ++j) {
+        if (usable[j]) {
+            m_scale = std::max(m_scale, model.cost[j]);
+            m_maxCapacity = std::max(m_maxCapacity, model.capacity[j]);
+            m_stock = static_cast<int>(j);
+            ++m_stocks;
+        }
+    }
+    for (std::size_t t = 0; t < model.weight.size(); ++t) {
+        m_totalWeight += static_cast<double>(model.weight[t]) * std::max(model.demand[t], 0);
+    }
+}
+
+BranchAndPrice::~BranchAndPrice() = default;
+
+bool BranchAndPrice::suits(const PackingModel& model, const std::vector<bool>& usable)
+{
+    double pieces = 0.0;
+    for (int d : model.demand) {
+        pieces += std::max(d, 0);
+    }
+    double cells = 0.0;
+    for (std::size_t j = 0; j < model.capacity.size(); ++j) {
+        if (usable[j]) {
+            cells += static_cast<double>(model.capacity[j] + 1) * pieces;
+        }
+    }
+    return model.exact && cells <= maxTableCells;
+}
+
+bool BranchAndPrice::beaten(double bound) const
+{
+    const double best = m_incumbent();
+    return m_costs.roundUp(bound) >= best - 1e-7 * std::max(1.0, best);
+}
+
+TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double rootBound)
+{
+    TreeOutcome outcome;
+    std::vector<double> costs;
+    for (double c : m_model.cost) {
+        costs.push_back(c / m_scale);
+    }
+    m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
+        m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
+    }
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (supplyOf(m_model, static_cast<int>(j)) >= 0) {
+            m_master->setSupply(static_cast<int>(j), supplyOf(m_model, static_cast<int>(j)));
+        }
+    }
+    for (const Pattern& p : columns) {
+        if (p.stock >= -1) {
+            m_master->addPattern(p);
+        }
+    }
+
+    std::vector<Node> stack { Node { {}, rootBound } };
+    while (!stack.empty()) {
+        if (timeUp()) {
+            // The open nodes bound what is left of the search.
+            double bound = m_incumbent();
+            for (const Node& node : stack) {
+                bound = std::min(bound, node.bound);
+            }
+            outcome.bound = std::max(rootBound, bound);
+            return outcome;
+        }
+        Node node = std::move(stack.back());
+        stack.pop_back();
+        if (beaten(node.bound)) {
+            continue;
+        }
+        ++outcome.nodes;
+        std::vector<Node> children;
+        if (solveNode(node, children) == Result::Stopped) {
+            stack.push_back(std::move(node));
+            continue;
+        }
+        for (Node& child : children) {
+            stack.push_back(std::move(child));
+        }
+    }
+    outcome.exhausted = true;
+    outcome.bound = m_incumbent();
+    return outcome;
+}
+
+BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<Node>& children)
+{
+    // Columns pile up over the nodes and every simplex iteration prices them all: drop those far
+    // from being used (the pricing finds them again when they are wanted).
+    if (m_master->patterns().size() > purgeAbove + 4 * m_model.weight.size()) {
+        m_master->purge(purgeReducedCost);
+    }
+    m_master->clearArcBounds();
+    for (const ArcBound& b : node.bounds) {
+        m_master->setArcBounds(b.arc, b.lower, b.upper, m_model.weight);
+    }
+    double bound = node.bound;
+    bool pruned = false;
+    if (!generate(bound, pruned)) {
+        return pruned ? Result::Pruned : Result::Stopped;
+    }
+    if (m_master->artificialInUse()) {
+        return Result::Pruned; // no real patterns meet the branch's rows
+    }
+    roundNode();
+    if (beaten(bound)) {
+        return Result::Pruned;
+    }
+
+    // Arc flows of the LP solution; the most fractional arc is branched on (the earliest position
+    // among equals, which splits the tree most evenly).
+    const std::vector<double> x = m_master->values();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    std::map<PatternArc, double> flow;
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0 || x[c] <= flowTolerance) {
+            continue;
+        }
+        for (const PatternArc& arc : arcsOf(patterns[c].stock, patterns[c].counts, m_model.weight)) {
+            flow[arc] += x[c];
+        }
+    }
+    const PatternArc* pick = nullptr;
+    double pickFraction = 0.0;
+    for (const auto& [arc, f] : flow) {
+        const double up = f - std::floor(f);
+        const double fraction = std::min(up, 1.0 - up);
+        if (up > flowTolerance && up < 1.0 - flowTolerance && fraction > pickFraction + 1e-9) {
+            pick = &arc;
+            pickFraction = fraction;
+        }
+    }
+    if (!pick) {
+        // Whole arc flows: they decompose into whole bars at the LP's cost.
+        m_offer(decompose(flow));
+        return Result::Settled;
+    }
+    const double f = flow[*pick];
+    Node down = node, up = node;
+    down.bounds.push_back({ *pick, -1e30, std::floor(f) });
+    up.bounds.push_back({ *pick, std::ceil(f), 1e30 });
+    down.bound = up.bound = bound;
+    children.push_back(std::move(down));
+    children.push_back(std::move(up)); // explored first: it leads towards a plan
+    return Result::Branched;
+}
+
+bool BranchAndPrice::generate(double& bound, bool& pruned)
+{
+    const std::size_t stocks = m_model.capacity.size();
+    for (;;) {
+        const std::int64_t minLoad = leastLoad();
+        if (minLoad > m_maxCapacity) {
+            pruned = true; // no plan can beat the incumbent
+            return false;
+        }
+        if (minLoad > m_droppedBelow) {
+            // Columns too light for a better plan only weaken the LP.
+            m_master->dropLighter(minLoad, m_model.weight);
+            m_droppedBelow = minLoad;
+        }
+        if (!m_master->solve()) {
+            return false;
+        }
+        const double z = m_master->objective() * m_scale;
+        const std::vector<double> duals = m_master->duals();
+        const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
+        const std::vector<double> supplyDuals = m_master->supplyDuals();
+        // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
+        // no plan of this node costs less than z / (1 - r).
+        double r = 0.0;
+        int added = 0;
+        for (std::size_t j = 0; j < stocks; ++j) {
+            if (!m_usable[j]) {
+                continue;
+            }
+            const double c = m_model.cost[j] / m_scale;
+            // A limited length's row dual (never positive) raises the value a new bar must have.
+            const double threshold = c - supplyDuals[j];
+            const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], minLoad,
+                m_model.weight, duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
+            if (found.empty()) {
+                continue;
+            }
+            r = std::min(r, (threshold - found.front().value) / c);
+            for (const auto& candidate : found) {
+                if (candidate.value > threshold * (1.0 + 1e-9) + 1e-9) {
+                    added += m_master->addPattern({ static_cast<int>(j), candidate.counts }) ? 1 : 0;
+                }
+            }
+        }
+        bound = std::max(bound, m_costs.roundUp(z / (1.0 - r)));
+        if (beaten(bound)) {
+            pruned = true;
+            return false;
+        }
+        if (added == 0) {
+            bound = std::max(bound, m_costs.roundUp(z));
+            return true;
+        }
+        if (timeUp()) {
+            return false;
+        }
+    }
+}
+
+std::int64_t BranchAndPrice::leastLoad() const
+{
+    // With one stock kind a plan that beats the incumbent has at least one bar fewer, so the room
+    // its bars leave unused, all together and so each one, is at most what that many bars of
+    // capacity hold beyond the pieces. Only patterns that full can be in such a plan: the pricing
+    // seeks no others (for plans of exactly full bars, only those).
+    if (m_stocks != 1 || limitedSupply(m_model)) {
+        return 0;
+    }
+    const double bars = std::round(m_incumbent() / m_model.cost[static_cast<std::size_t>(m_stock)]) - 1.0;
+    const double unused = bars * static_cast<double>(m_maxCapacity) - m_totalWeight;
+    return unused < 0 ? m_maxCapacity + 1 : m_maxCapacity - static_cast<std::int64_t>(unused);
+}
+
+void BranchAndPrice::roundNode()
+{
+    // The node's LP rounded down, the rest packed by the heuristics: a dive along the tree.
+    std::vector<int> residual = m_model.demand;
+    ModelPlan plan;
+    const std::vector<double> x = m_master->values();
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0) {
+            continue;
+        }
+        const int copies = static_cast<int>(std::floor(x[c] + flowTolerance));
+        for (int k = 0; k < copies; ++k) {
+            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
+            if (bar.types.empty()) {
+                break;
+            }
+            plan.push_back(std::move(bar));
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        if (planCost(m_model, rest) <= maxFillBars * m_scale) {
+            ModelPlan filled = plan;
+            ModelPlan more = fillBarsByKnapsack(m_model, m_usable, residual, m_fill);
+            filled.insert(filled.end(), more.begin(), more.end());
+            m_offer(std::move(filled));
+        }
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    m_offer(std::move(plan));
+}
+
+ModelPlan BranchAndPrice::decompose(const std::map<PatternArc, double>& flow) const
+{
+    // Whole flows on every arc: follow arcs from the head of a bar while any leaves the position
+    // reached; each path is a bar.
+    std::map<PatternArc, int> left;
+    for (const auto& [arc, f] : flow) {
+        const int n = static_cast<int>(std::llround(f));
+        if (n > 0) {
+            left[arc] = n;
+        }
+    }
+    std::vector<int> residual = m_model.demand;
+    ModelPlan plan;
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        for (;;) {
+            Pattern pattern { static_cast<int>(j), {} };
+            std::map<int, int> counts;
+            std::int64_t at = 0;
+            for (;;) {
+                auto it = left.lower_bound({ static_cast<int>(j), 0, 0 });
+                for (; it != left.end() && it->first.stock == static_cast<int>(j); ++it) {
+                    if (it->first.position == at && it->second > 0) {
+                        break;
+                    }
+                }
+                if (it == left.end() || it->first.stock != static_cast<int>(j)) {
+                    break;
+                }
+                --it->second;
+                ++counts[it->first.type];
+                at += m_model.weight[static_cast<std::size_t>(it->first.type)];
+            }
+            if (counts.empty()) {
+                break;
+            }
+            pattern.counts.assign(counts.begin(), counts.end());
+            ModelBar bar = takeFromResidual(m_model, pattern, residual);
+            if (!bar.types.empty()) {
+                plan.push_back(std::move(bar));
+            }
+        }
+    }
+    if (!nothingLeft(residual)) {
+        ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
+        plan.insert(plan.end(), rest.begin(), rest.end());
+    }
+    return plan;
+}
+
+} // namespace varnholt::optimal

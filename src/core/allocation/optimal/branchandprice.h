@@ -1,0 +1,87 @@
+// Branch-and-price over the pattern master: column generation at every node of a depth-first tree
+// that proves a plan optimal or finds a better one when the rounded LP bound of the root is not
+// reached.
+//
+// Branching rule: on the flow of an arc of the arc-flow graph (a piece type cut from a given
+// position of a bar of a given stock kind, the pieces of a pattern laid longest first). A branch
+// bounds that flow from below or above by a row of the master; its dual is a value on the arc, so
+// the pricing stays an exact dynamic programme over positions (ArcPricing) and every pattern stays
+// a valid column in every branch. Pairs of pieces (Ryan-Foster) would need one row per piece
+// instead of per type and a knapsack with conflicts, which loses the dynamic programme; integral
+// arc flows decompose into whole bars, so the arcs are enough to branch on.
+#pragma once
+
+#include "core/allocation/optimal/achievablecosts.h"
+#include "core/allocation/optimal/arcpricing.h"
+#include "core/allocation/optimal/packingheuristics.h"
+#include "core/allocation/optimal/packingmodel.h"
+#include "core/allocation/optimal/patternmaster.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace varnholt::optimal {
+
+struct TreeOutcome {
+    bool exhausted = false; ///< every node was settled: the best plan offered is optimal
+    double bound = 0.0; ///< valid lower bound on any plan (mm), rounded up to a reachable total
+    int nodes = 0;
+};
+
+class BranchAndPrice {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// `offer` receives every plan found (the caller keeps the best); `incumbent` tells the cost of
+    /// the best plan so far (mm).
+    BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable, const AchievableCosts& costs,
+        Clock::time_point deadline, std::function<void(ModelPlan)> offer, std::function<double()> incumbent);
+    ~BranchAndPrice();
+
+    /// Searches the tree from the given columns (those of the root column generation).
+    TreeOutcome run(const std::vector<Pattern>& columns, double rootBound);
+
+    /// Whether the tree's pricing tables stay small for this model.
+    static bool suits(const PackingModel& model, const std::vector<bool>& usable);
+
+private:
+    struct ArcBound {
+        PatternArc arc;
+        double lower = 0.0;
+        double upper = 0.0;
+    };
+    struct Node {
+        std::vector<ArcBound> bounds;
+        double bound = 0.0; ///< rounded bound inherited from the parent (mm)
+    };
+    enum class Result { Pruned, Settled, Branched, Stopped };
+
+    bool timeUp() const { return Clock::now() >= m_deadline; }
+    bool beaten(double bound) const;
+    Result solveNode(const Node& node, std::vector<Node>& children);
+    /// Column generation at a node; false when stopped (time, solver) or the bound prunes it.
+    bool generate(double& bound, bool& pruned);
+    void roundNode();
+    /// Least load (model units) of a pattern that a plan better than the incumbent may use.
+    std::int64_t leastLoad() const;
+    ModelPlan decompose(const std::map<PatternArc, double>& flow) const;
+
+    const PackingModel& m_model;
+    const std::vector<bool>& m_usable;
+    const AchievableCosts& m_costs;
+    Clock::time_point m_deadline;
+    std::function<void(ModelPlan)> m_offer;
+    std::function<double()> m_incumbent;
+    double m_scale = 1.0;
+    std::int64_t m_maxCapacity = 0;
+    int m_stocks = 0; // usable stock kinds
+    int m_stock = 0; // the last of them
+    double m_totalWeight = 0.0; // of all pieces wanted
+    std::int64_t m_droppedBelow = 0; // columns lighter than this are gone from the master
+    std::unique_ptr<PatternMaster> m_master;
+    ArcPricing m_pricing;
+    BoundedKnapsack m_fill;
+};
+
+} // namespace varnholt::optimal

@@ -1,0 +1,28 @@
+// Between patterns and plans: the counts of a bar, and a pattern's pieces taken off what is still
+// wanted.
+#pragma once
+
+#include "core/allocation/optimal/packingheuristics.h"
+#include "core/allocation/optimal/patternmaster.h"
+
+#include <vector>
+
+namespace varnholt::optimal {
+
+/// The (type, count) pairs of a bar's pieces.
+PatternCounts countsOf(const ModelBar& bar);
+
+/// The pieces of a pattern taken off the residual demand. A piece no longer wanted gives way to the
+/// longest wanted piece that is not longer (the exchange columns of the master price exactly this),
+/// so the bar still fits; pieces with nothing left to stand in for are dropped.
+ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual);
+
+/// Plans the residual bar by bar, each bar of the stock kind that holds the most per mm of steel
+/// and filled by a knapsack as full as the pieces allow (one knapsack per bar: for small remainders).
+ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>& usable,
+    std::vector<int> residual, BoundedKnapsack& table);
+
+/// Whether no piece is wanted any more.
+bool nothingLeft(const std::vector<int>& residual);
+
+} // namespace varnholt::optimal
