@@ -2,8 +2,9 @@
 // (OR-Library and cutting-stock formats, kerf 0, no trims, stock length = capacity) and the shop job of the
 // default plan's benchmark, on one stock length and with mixed lengths.
 //
-// The bin-packing folder is taken from --data=DIR, else from VARNHOLT_BPP_DIR, else from
-// <source root>/../shared/benchmarks/bpp.
+// Each instance gets the command's default limit of 10 s. The bin-packing folder is taken from
+// --data=DIR, else from VARNHOLT_BPP_DIR, else from <source root>/../shared/benchmarks/bpp; with
+// VARNHOLT_BENCH_VERBOSE set, every instance's bars, proof and time go to standard error.
 #include "../allocation/jobgenerator.h"
 #include "core/allocation/optimal/cuttingstock.h"
 #include "core/allocation/optimal/optimalplan.h"

@@ -35,7 +35,8 @@ constexpr const char* kNcUsage
       "  Reads a DXF or Gerber file as the NC viewer does.\n"
       "  --format    dxf or gerber (default: dxf for a name ending in .dxf, else gerber)\n"
       "  --json      what is drawn, in world millimetres after every block transform\n"
-      "  --commands  with --json, also the command list as [command, value, code]\n"
+      "  --commands  the command list: in the JSON as [command, value, code], else one row a line\n"
+      "              (command, value and code separated by tabs)\n"
       "  --plate     the plate size V x H in millimetres, drawn under the drawing\n"
       "  --png OUT   the viewer's picture, fitted (--size WxH, default 1150x750)\n"
       "  --pdf OUT   the viewer's picture on A4 landscape\n"
@@ -91,7 +92,7 @@ bool parseSize(const std::string& text, int& width, int& height)
             return false;
         const std::string rest = text.substr(x + 1);
         const long h = std::stol(rest, &used);
-        if (used != rest.size() || w < 16 || h < 16 || w > 16384 || h > 16384)
+        if (used != rest.size() || w < 16 || h < 16 || w > 8192 || h > 8192)
             return false;
         width = static_cast<int>(w);
         height = static_cast<int>(h);
@@ -116,7 +117,7 @@ std::optional<NcOptions> parseOptions(Arguments args, std::ostream& err)
         return std::nullopt;
     }
     if (size && !parseSize(*size, options.width, options.height)) {
-        err << "varnholt-cli nc: --size takes WxH, for example 1150x750\n";
+        err << "varnholt-cli nc: --size takes WxH from 16 to 8192 pixels, for example 1150x750\n";
         return std::nullopt;
     }
     if (options.format && *options.format != "dxf" && *options.format != "gerber") {
@@ -542,7 +543,10 @@ int runNc(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (run.drawing.truncated())
         err << "varnholt-cli nc: the drawing holds more than " << NcDrawing::kPrimitiveLimit
             << " primitives; only the first are drawn\n";
-    if (!options->json && !options->png && !options->pdf)
+    if (options->commands && !options->json) {
+        for (std::size_t i = 0; i < run.list.size(); ++i)
+            out << run.list.command(i) << '\t' << run.list.value(i) << '\t' << run.list.code(i) << '\n';
+    } else if (!options->json && !options->png && !options->pdf)
         out << run.list.size() << " rows, " << run.drawing.items().size() << " items drawn\n";
     return status;
 }

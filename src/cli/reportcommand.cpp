@@ -172,6 +172,14 @@ void writeSheetLayout(JsonWriter& json, int sheet, int page, int n, const Record
         json.value(call.x1);
         json.key("y");
         json.value(call.y1);
+        if (call.clip) {
+            // Cut at its box (page units)
+            json.key("clip");
+            json.beginArray();
+            for (int v : { call.clip->left, call.clip->top, call.clip->right, call.clip->bottom })
+                json.value(v);
+            json.endArray();
+        }
         json.endObject();
     }
     json.endArray();

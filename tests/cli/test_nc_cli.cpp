@@ -5,6 +5,7 @@
 #include "core/records/atomicfile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -19,6 +20,20 @@ const std::string kData = VARNHOLT_TEST_DATA_DIR "/nc/";
 CliRun runNc(const std::string& arguments)
 {
     return varnholt::testing::runCli("nc " + arguments);
+}
+
+// Width and height from a PNG file's header ("" when it is not a PNG).
+std::string pngSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G')
+        return {};
+    auto big = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return std::to_string(big(16)) + " x " + std::to_string(big(20));
 }
 
 } // namespace
@@ -85,6 +100,9 @@ TEST(NcCli, GerberIsListedNotDrawn)
     EXPECT_NE(run.out.find("[\"G01\",\"X100Y200D01*\",6]"), std::string::npos);
     EXPECT_NE(run.out.find("[\"%FSLAX24Y24*%\",\"\",0]"), std::string::npos);
 
+    const CliRun text = runNc(shellQuote(kData + "plate.gbr") + " --commands");
+    EXPECT_EQ(text.out.substr(0, 50), "%FSLAX24Y24*%\t\t0\n%MOMM*%\t\t1\nG04\t cutting plate*\t2\n");
+
     const CliRun asDxf = runNc(shellQuote(kData + "plate.gbr") + " --format dxf --json");
     EXPECT_EQ(asDxf.exitCode, 2);
 }
@@ -99,16 +117,14 @@ TEST(NcCli, PicturesArePngAndPdf)
     const CliRun run = runNc(shellQuote(kData + "r2000_blocks.dxf") + " --plate '1000 x 2000' --png "
         + shellQuote(png) + " --pdf " + shellQuote(pdf));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const CliRun size = varnholt::testing::runCommand("file " + shellQuote(png));
-    EXPECT_NE(size.out.find("1150 x 750"), std::string::npos) << size.out;
+    EXPECT_EQ(pngSize(png), "1150 x 750");
     const CliRun pages = varnholt::testing::runCommand("pdfinfo " + shellQuote(pdf));
     EXPECT_NE(pages.out.find("Pages:           1\n"), std::string::npos) << pages.out;
     EXPECT_NE(pages.out.find("842 x 595 pts (A4)"), std::string::npos) << pages.out; // landscape
 
     const CliRun small = runNc(shellQuote(kData + "curves.dxf") + " --size 320x200 --png " + shellQuote(png));
     ASSERT_EQ(small.exitCode, 0) << small.err;
-    EXPECT_NE(
-        varnholt::testing::runCommand("file " + shellQuote(png)).out.find("320 x 200"), std::string::npos);
+    EXPECT_EQ(pngSize(png), "320 x 200");
 
     EXPECT_EQ(runNc(shellQuote(kData + "curves.dxf") + " --png " + shellQuote(folder.string())).exitCode, 1);
     EXPECT_EQ(runNc(shellQuote(kData + "curves.dxf") + " --plate 'wide' --json").exitCode, 1);

@@ -273,4 +273,19 @@ std::optional<Message> applyTrims(InventoryState& state, std::u16string_view hea
     return std::nullopt;
 }
 
+bool followTrims(InventoryState& state)
+{
+    if (!state.current() || state.usagePage != kLinearPage || state.linearList.empty()
+        || writtenOffWhole(state))
+        return false;
+    state.remainingLength = state.stockLength - pageUsedLength(state);
+    const std::u16string remaining = remainingText(state);
+    if (state.currentCell(StockField::Remaining) == remaining)
+        return false;
+    state.beginStep();
+    state.setCell(InventoryList::Stock, state.currentRow, StockField::Remaining, remaining);
+    state.commitStep();
+    return true;
+}
+
 } // namespace varnholt

@@ -84,4 +84,9 @@ std::optional<Message> writeOffPlate(InventoryState& state);
 std::optional<Message> applyTrims(InventoryState& state, std::u16string_view headTrim,
     std::u16string_view kerf, std::u16string_view tailTrim);
 
+/// After the trims changed: the current linear piece's remainingLength and 残り are worked out
+/// again from its parts (one undo step). True when 残り changed. A piece without parts or written
+/// off whole keeps its figures.
+bool followTrims(InventoryState& state);
+
 } // namespace varnholt

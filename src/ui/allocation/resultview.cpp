@@ -2,12 +2,14 @@
 #include "ui/allocation/resultview.h"
 
 #include "core/allocation/allocationjob.h"
+#include "core/allocation/optimalproposal.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/printout/planbars.h"
 #include "core/allocation/printout/resultplandrawing.h"
 #include "core/text/textops.h"
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
+#include "ui/allocation/optimalprogresswindow.h"
 #include "ui/allocation/plandrawingpainter.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controlevents.h"
@@ -16,11 +18,13 @@
 #include "ui/toolkit/tooltips.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <new>
 
@@ -47,6 +51,10 @@ constexpr int kIdManual = 3016;
 constexpr int kIdCuttingSheet = 3017;
 constexpr int kIdFirstCandidate = 3018;
 constexpr int kIdHint = 3007;
+constexpr int kIdSaving = 3090;
+
+/// Seconds all the searches of one run may take together.
+constexpr double kOptimalSeconds = 10.0;
 
 constexpr int kStartWidth = 520;
 constexpr int kStartHeight = 330;
@@ -167,7 +175,7 @@ int ResultView::planHeight(int barCount, int screenHeight)
 // by the rows' extra height, so that no row is hidden behind the drawing.
 int ResultView::extraRowsHeight() const
 {
-    const int rowsBottom = 45 + 25 * (m_candidateCount - 1) + 22;
+    const int rowsBottom = 45 + 25 * (m_rowCount - 1) + 22;
     return std::max(0, rowsBottom - kRowsBottomWithoutShift);
 }
 
@@ -204,23 +212,156 @@ void ResultView::simulate()
         return;
     }
     m_candidateCount = static_cast<int>(evaluation.results.size());
+    m_rowCount = m_candidateCount;
+    int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (m_flags.optimal) {
+        std::optional<OptimalProposal> proposal;
+        try {
+            proposal = runOptimal(evaluation);
+        } catch (const std::bad_alloc&) {
+            giveUpOutOfMemory();
+            return;
+        }
+        if (m_closeAfterRun) {
+            done(QDialog::Rejected);
+            return;
+        }
+        if (proposal && proposal->solved && proposal->plan(proposal->proposed))
+            m_proposal = std::make_unique<OptimalProposal>(std::move(*proposal));
+        else if (proposal)
+            ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"), MessageIcon::Error);
+    }
+    const int rowWidth = m_proposal ? 1100 : 600;
     for (int k = 0; k < m_candidateCount; ++k) {
         const CandidateResult& result = evaluation.results[static_cast<std::size_t>(k)];
-        const ControlSpec row { 0, cls::Button, toQ(result.line), AutoRadio | NoWrap, 470, 45 + 25 * k, 600,
-            22, kIdFirstCandidate + k, 2 };
+        const QString text
+            = m_proposal ? toQ(m_proposal->rows[static_cast<std::size_t>(k)]) : toQ(result.line);
+        const ControlSpec row { 0, cls::Button, text, AutoRadio | NoWrap, 470, 45 + 25 * k, rowWidth, 22,
+            kIdFirstCandidate + k, 2 };
         QWidget* radio = createControl(this, row);
         radio->setEnabled(result.usable);
     }
+    if (m_proposal)
+        addOptimalRows();
     if (evaluation.hint)
         createControl(this,
             { 0, cls::Static, QString::fromUtf16(kChoiceHint.data(), kChoiceHint.size()), NoWrap, 470, 25,
                 200, 18, kIdHint, 2 });
-    const int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    if (m_proposal) {
+        ticked = m_proposal->proposed;
+        if (QRadioButton* row = candidateRow(ticked))
+            row->setChecked(true);
+        if (!applyRow(ticked))
+            return;
+        sizeForPlan();
+        return;
+    }
     if (QRadioButton* row = candidateRow(ticked))
         row->setChecked(true);
     if (!selectGuarded(evaluation.proposed))
         return;
     sizeForPlan();
+}
+
+std::optional<OptimalProposal> ResultView::runOptimal(const CandidateEvaluation& evaluation)
+{
+    OptimalChoiceRequest request;
+    request.deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kOptimalSeconds));
+    const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    m_bestSteel = k < static_cast<int>(evaluation.results.size())
+        ? evaluation.results[static_cast<std::size_t>(k)].steelTotal
+        : 0.0;
+    // The first usable candidate is solved first.
+    m_solvingLength = 0;
+    for (const CandidateResult& result : evaluation.results) {
+        if (result.usable) {
+            m_solvingLength = result.length;
+            break;
+        }
+    }
+    m_run = std::make_unique<OptimalRun>(
+        m_job, evaluation, m_flags, request, m_solver ? m_solver : OptimalSolver(proposeOptimalPlans));
+    QEventLoop loop;
+    connect(m_run.get(), &OptimalRun::progress, this, [this](int candidate, double best) {
+        m_solvingLength = candidate >= 0 && candidate < candidateCount(m_job)
+            ? m_job.candidates[static_cast<std::size_t>(candidate)]
+            : 0.0;
+        m_bestSteel = best;
+        if (m_progress)
+            m_progress->showProgress(m_solvingLength, m_bestSteel);
+    });
+    connect(m_run.get(), &OptimalRun::done, &loop, &QEventLoop::quit);
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, this, &ResultView::showProgressWindow);
+    delay.start(m_progressDelay);
+    if (!m_run->finished())
+        loop.exec();
+    delay.stop();
+    m_progress.reset();
+    OptimalProposal result = m_run->takeResult();
+    m_run.reset();
+    return result;
+}
+
+void ResultView::showProgressWindow()
+{
+    if (!m_run || m_progress)
+        return;
+    m_progress = std::make_unique<OptimalProgressWindow>(this);
+    m_progress->showProgress(m_solvingLength, m_bestSteel);
+    connect(m_progress.get(), &OptimalProgressWindow::cancelRequested, this, [this] {
+        if (m_run)
+            m_run->cancel();
+    });
+    m_progress->show();
+    emit progressShown(m_progress.get());
+}
+
+void ResultView::abandonRun()
+{
+    if (!m_run)
+        return;
+    m_closeAfterRun = true;
+    m_run->cancel();
+}
+
+// Closing the view during a run cancels it; the view goes once the searches have ended.
+void ResultView::reject()
+{
+    if (m_run) {
+        abandonRun();
+        return;
+    }
+    QDialog::reject();
+}
+
+// The mixed plan's row below the candidates, and the hint with the steel saved.
+void ResultView::addOptimalRows()
+{
+    if (!m_proposal->mixedRow.empty()) {
+        createControl(this,
+            { 0, cls::Button, toQ(m_proposal->mixedRow), AutoRadio | NoWrap, 470, 45 + 25 * m_rowCount, 1100,
+                22, kIdFirstCandidate + m_rowCount, 2 });
+        ++m_rowCount;
+    }
+    createControl(this,
+        { 0, cls::Static, toQ(savingHint(m_proposal->saving())), NoWrap, 680, 25, 500, 18, kIdSaving, 2 });
+}
+
+bool ResultView::applyRow(int k)
+{
+    if (!m_proposal)
+        return selectGuarded(k);
+    try {
+        applyProposalRow(m_job, *m_proposal, k);
+        return true;
+    } catch (const std::bad_alloc&) {
+        giveUpOutOfMemory();
+        return false;
+    }
 }
 
 // Counted from the job directly: a resize must not copy a plan of many pieces.
@@ -255,13 +396,13 @@ void ResultView::giveUpOutOfMemory()
 
 void ResultView::chooseCandidate(int k)
 {
-    if (k < 0 || k >= m_candidateCount)
+    if (k < 0 || k >= m_rowCount)
         return;
     QRadioButton* row = candidateRow(k);
     if (!row || !row->isEnabled())
         return;
     row->setChecked(true);
-    if (!selectGuarded(k))
+    if (!applyRow(k))
         return;
     sizeForPlan();
     if (m_canvas)
@@ -350,14 +491,17 @@ void ResultView::onCommand(int id, int code, QWidget* control)
 {
     if (code != Notify::Clicked)
         return;
-    if (id >= kIdFirstCandidate && id < kIdFirstCandidate + m_candidateCount) {
+    if (id >= kIdFirstCandidate && id < kIdFirstCandidate + m_rowCount) {
         if (auto* radio = qobject_cast<QRadioButton*>(control); radio && radio->isChecked())
             chooseCandidate(id - kIdFirstCandidate);
         return;
     }
     switch (id) {
     case kIdBack:
-        done(QDialog::Rejected);
+        if (m_run)
+            abandonRun();
+        else
+            done(QDialog::Rejected);
         break;
     case kIdSimulate:
         simulate();

@@ -3,7 +3,12 @@
 // editor and the cutting instructions.
 #pragma once
 
+#include "core/allocation/optimalflags.h"
+#include "ui/allocation/optimalrun.h"
+
 #include <QDialog>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QRadioButton;
@@ -11,7 +16,9 @@ class QRadioButton;
 namespace varnholt {
 
 struct AllocationJob;
+struct OptimalProposal;
 class Canvas;
+class OptimalProgressWindow;
 
 class ResultView : public QDialog {
     Q_OBJECT
@@ -24,15 +31,36 @@ public:
     /// up in steps of 60 per bar, stopping at the first height above 80 % of the screen.
     static int planHeight(int barCount, int screenHeight);
 
+    /// 最適化 and the mix as the set-up window has them ticked; before simulate.
+    void setOptimalFlags(const OptimalFlags& flags) { m_flags = flags; }
+
     /// "実行...": evaluates the candidates, lists them and draws the proposed plan.
     void simulate();
-    /// Chooses candidate k as a click on its row does.
+    /// Chooses candidate k (or, with 最適化, the mixed row after the candidates) as a click on its
+    /// row does.
     void chooseCandidate(int k);
+    /// Replaces the optimal searches (tests script slow ones).
+    void setOptimalSolver(OptimalSolver solver) { m_solver = std::move(solver); }
+    /// How long a run goes before the progress window shows (0.5 s).
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+    /// The progress window while it is shown.
+    OptimalProgressWindow* progressWindow() const { return m_progress.get(); }
+    /// True while the optimal searches run.
+    bool running() const { return m_run != nullptr; }
+    /// Cancels a run going on and closes the view once it has ended (its owner is closing).
+    void abandonRun();
+    const OptimalProposal* optimalProposal() const { return m_proposal.get(); }
 
     Canvas* canvas() const { return m_canvas; }
     int scrollPosition() const { return m_scroll; }
     void scrollTo(int position);
     QRadioButton* candidateRow(int k) const;
+
+signals:
+    void progressShown(OptimalProgressWindow* window);
+
+public slots:
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +84,23 @@ private:
     QWidget* m_owner;
     Canvas* m_canvas = nullptr;
     int m_scroll = 0;
+    void addOptimalRows();
+    /// Runs the searches off the UI thread and waits for them with the events flowing.
+    std::optional<OptimalProposal> runOptimal(const CandidateEvaluation& evaluation);
+    void showProgressWindow();
+    bool applyRow(int k);
+
     int m_candidateCount = 0;
+    int m_rowCount = 0;
+    OptimalFlags m_flags;
+    std::unique_ptr<OptimalProposal> m_proposal;
+    OptimalSolver m_solver;
+    int m_progressDelay = 500;
+    std::unique_ptr<OptimalRun> m_run;
+    std::unique_ptr<OptimalProgressWindow> m_progress;
+    double m_solvingLength = 0;
+    double m_bestSteel = 0;
+    bool m_closeAfterRun = false;
 };
 
 } // namespace varnholt

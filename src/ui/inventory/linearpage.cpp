@@ -189,4 +189,11 @@ void LinearPage::partsChanged()
     m_window->stockSelected(&owner);
 }
 
+void LinearPage::trimsChanged()
+{
+    if (followTrims(m_state))
+        m_window->owner().documentChanged();
+    m_bar->update();
+}
+
 } // namespace varnholt

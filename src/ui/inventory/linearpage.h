@@ -31,6 +31,8 @@ public:
 
     /// A part was registered, deleted or the piece written off: the inventory and the page follow.
     void partsChanged();
+    /// The trims changed: 残り and the bar follow at once; the list keeps its selection.
+    void trimsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

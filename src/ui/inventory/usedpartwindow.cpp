@@ -148,8 +148,10 @@ void UsedPartWindow::onCommand(int id, int code, QWidget*)
         findControl(this, Remarks)->setEnabled(!control<QCheckBox>(this, Skip)->isChecked());
         break;
     case Kerfs:
-        if (KerfWindow(this, m_state).exec() == QDialog::Accepted)
+        if (KerfWindow(this, m_state).exec() == QDialog::Accepted) {
+            m_page->trimsChanged();
             showFigures();
+        }
         break;
     case Register:
         registerPart();

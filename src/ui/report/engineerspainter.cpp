@@ -24,7 +24,10 @@ void drawPictures(const EngineerCertificates& certificates, PageCanvas& canvas)
 {
     for (int i = 0; i < certificateCount(certificates); ++i) {
         const PageRect& box = certificates.boxes[i];
+        // A file that grew after it was placed is cut at its box.
+        canvas.clipUnits(box.left, box.top, box.right, box.bottom);
         canvas.drawBitmapFileUnits(QString::fromStdU16String(certificates.paths[i].str()), box.left, box.top);
+        canvas.endClip();
     }
 }
 

@@ -108,7 +108,7 @@ void KeyPlanPage::startPastingPicture()
     FileDialogRequest request;
     request.title = QStringLiteral("外部で作成したキープランの画像ファイルを選択してください。");
     request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    request.filter = QStringLiteral("ビットマップファイル(*.bmp);;画像ファイル(*.png *.jpg *.jpeg)");
+    request.filter = QStringLiteral("ビットマップファイル(*.bmp)");
     request.defaultSuffix = QStringLiteral("bmp");
     const QString path = chooseOpenFile(window(), request);
     if (path.isEmpty())

@@ -37,7 +37,10 @@ void drawPictures(const KeyPlan& plan, PageCanvas& canvas)
 {
     for (int i = 0; i < keyPlanPictureCount(plan); ++i) {
         const PageRect& box = plan.pictureBoxes[i];
+        // A file that grew after it was placed is cut at its box.
+        canvas.clipUnits(box.left, box.top, box.right, box.bottom);
         canvas.drawBitmapFileUnits(QString::fromStdU16String(plan.picturePaths[i].str()), box.left, box.top);
+        canvas.endClip();
     }
 }
 

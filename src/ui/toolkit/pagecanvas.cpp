@@ -5,7 +5,10 @@
 #include "ui/toolkit/pictures.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace varnholt {
 
@@ -18,6 +21,16 @@ double dpiOf(double dotsPerMm)
     const double whole = std::round(dpi);
     return std::abs(dpi - whole) < 1e-6 ? whole : dpi;
 }
+
+/// Converted figures stay within ±2^29 dots: figures of a damaged file may lie far beyond what an
+/// int holds once in dots, and a corner plus a size must still fit. They stay far off the sheet
+/// instead of wrapping round.
+constexpr int kDotsLimit = 1 << 29;
+
+int toDots(double v)
+{
+    return static_cast<int>(std::clamp(std::floor(v), double { -kDotsLimit }, double { kDotsLimit }));
+}
 } // namespace
 
 PageCanvas::PageCanvas(double dotsPerMm, bool screen)
@@ -29,19 +42,37 @@ PageCanvas::PageCanvas(double dotsPerMm, bool screen)
 
 int PageCanvas::mmToDots(double mm) const
 {
-    return static_cast<int>(std::floor(mm * m_dpi / 25.4 + 0.5));
+    return toDots(mm * m_dpi / 25.4 + 0.5);
 }
 
 int PageCanvas::unitsToDots(double units) const
 {
-    return static_cast<int>(std::floor(units / 2.7 * m_dpi / 25.4 + 0.5));
+    return toDots(units / 2.7 * m_dpi / 25.4 + 0.5);
 }
 
 int PageCanvas::bitmapUnitsToDots(int units) const
 {
     if (m_screen)
-        return units;
+        return std::clamp(units, -kDotsLimit, kDotsLimit);
     return mmToDots(std::trunc(units / 2.7));
+}
+
+void PageCanvas::emitCall(CanvasCall& call)
+{
+    call.clip = m_clip;
+    perform(call);
+}
+
+void PageCanvas::clipUnits(int left, int top, int right, int bottom)
+{
+    CanvasClip clip { left, top, right, bottom, {} };
+    const auto extent = [](int from, int to) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t { to } - from, 0, INT_MAX));
+    };
+    const QPoint corner(bitmapUnitsToDots(left), bitmapUnitsToDots(top));
+    clip.dots = QRect(corner.x(), corner.y(), bitmapUnitsToDots(extent(left, right)),
+        bitmapUnitsToDots(extent(top, bottom)));
+    m_clip = clip;
 }
 
 int PageCanvas::penWidth(int dots) const
@@ -86,7 +117,7 @@ int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, cons
         at.rx() -= static_cast<int>(std::lround(width / 2));
     call.p1 = at;
     call.p2 = at + QPoint(static_cast<int>(std::lround(width)), call.heightDots);
-    perform(call);
+    emitCall(call);
     return 0;
 }
 
@@ -117,7 +148,7 @@ void PageCanvas::drawLineUnits(int x1, int y1, int x2, int y2, int penCode)
         call.p2 = QPoint(unitsToDots(x2), unitsToDots(y2));
         call.penDots = std::max(1, width);
     }
-    perform(call);
+    emitCall(call);
 }
 
 void PageCanvas::drawDottedLineUnits(int x1, int y1, int x2, int y2, int penDots)
@@ -132,7 +163,7 @@ void PageCanvas::drawDottedLineUnits(int x1, int y1, int x2, int y2, int penDots
     call.p1 = m_screen ? QPoint(x1, y1) : QPoint(unitsToDots(x1), unitsToDots(y1));
     call.p2 = m_screen ? QPoint(x2, y2) : QPoint(unitsToDots(x2), unitsToDots(y2));
     call.penDots = std::max(1, penWidth(penDots));
-    perform(call);
+    emitCall(call);
 }
 
 void PageCanvas::drawPicture(CanvasCall call, QSize size)
@@ -141,7 +172,7 @@ void PageCanvas::drawPicture(CanvasCall call, QSize size)
     const int y = static_cast<int>(call.y1);
     call.p1 = QPoint(bitmapUnitsToDots(x), bitmapUnitsToDots(y));
     call.p2 = call.p1 + QPoint(bitmapUnitsToDots(size.width()), bitmapUnitsToDots(size.height()));
-    perform(call);
+    emitCall(call);
 }
 
 void PageCanvas::drawBitmapUnits(int bitmapId, int x, int y)
@@ -182,7 +213,7 @@ void PageCanvas::drawLineMm(double x1, double y1, double x2, double y2, int penD
     call.p2 = QPoint(mmToDots(x2), mmToDots(y2));
     call.penDots = std::max(1, penWidth(penDots));
     call.colour = colour;
-    perform(call);
+    emitCall(call);
 }
 
 void PageCanvas::drawRectMm(double left, double top, double right, double bottom, int penDots,
@@ -199,7 +230,7 @@ void PageCanvas::drawRectMm(double left, double top, double right, double bottom
     call.penDots = penWidth(penDots);
     call.colour = colour;
     call.fill = fill;
-    perform(call);
+    emitCall(call);
 }
 
 void PageCanvas::drawRectUnits(
@@ -228,7 +259,7 @@ void PageCanvas::drawShapeUnits(CanvasOp op, int left, int top, int right, int b
     call.penDots = penWidth(penDots);
     call.colour = colour;
     call.fill = fill;
-    perform(call);
+    emitCall(call);
 }
 
 } // namespace varnholt

@@ -11,7 +11,9 @@
 #include <QFont>
 #include <QHash>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 namespace varnholt {
 
@@ -19,6 +21,12 @@ enum class CanvasOp { Text, Line, Rect, Ellipse, Bitmap, BitmapFile };
 
 /// Where the (x, y) of a text lies on it.
 enum class TextAnchor { TopLeft, TopRight, TopCentre };
+
+/// A rectangle the drawing is confined to: as given in page units, and in the canvas's dots.
+struct CanvasClip {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    QRect dots;
+};
 
 /// One drawing call, as the painter made it and converted to the canvas's dots.
 struct CanvasCall {
@@ -43,6 +51,8 @@ struct CanvasCall {
     QColor colour = Qt::black; ///< pen or text colour
     QColor fill = Qt::transparent; ///< Rect, Ellipse
     QFont font; ///< Text: the font used
+    /// Set while a clip is in force: only what lies inside `clip->dots` is drawn.
+    std::optional<CanvasClip> clip;
 };
 
 class PageCanvas {
@@ -92,6 +102,12 @@ public:
     void drawEllipseUnits(int left, int top, int right, int bottom, int penDots,
         const QColor& colour = Qt::black, const QColor& fill = Qt::transparent);
 
+    /// Confines the calls that follow, until endClip(), to the box from (left, top) to (right,
+    /// bottom) in page units, converted as a picture of that size drawn at (left, top) is, so that
+    /// a picture exactly filling its box is not cut. A box of no size lets nothing through.
+    void clipUnits(int left, int top, int right, int bottom);
+    void endClip() { m_clip.reset(); }
+
     /// The colour of the texts that follow (black at first).
     void setTextColour(const QColor& colour) { m_textColour = colour; }
 
@@ -102,6 +118,8 @@ protected:
     virtual double textWidthDots(const QFont& font, const QString& text) const = 0;
 
 private:
+    /// Hands a finished call, with the clip in force, to perform().
+    void emitCall(CanvasCall& call);
     int bitmapUnitsToDots(int units) const;
     int penWidth(int dots) const;
     void drawPicture(CanvasCall call, QSize size);
@@ -120,6 +138,7 @@ private:
     double m_dpi;
     bool m_screen;
     QColor m_textColour = Qt::black;
+    std::optional<CanvasClip> m_clip;
 };
 
 } // namespace varnholt

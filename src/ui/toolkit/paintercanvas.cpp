@@ -36,7 +36,14 @@ double PainterCanvas::textWidthDots(const QFont& font, const QString& text) cons
 void PainterCanvas::perform(const CanvasCall& call)
 {
     QPainter& p = m_painter;
-    p.save();
+    // Texts and lines set all the state they use; only pictures, shapes and clipped calls need it
+    // kept apart.
+    const bool keepState = (call.op != CanvasOp::Text && call.op != CanvasOp::Line) || call.clip.has_value();
+    if (keepState)
+        p.save();
+    // Within what the painter already clips to (a paint event's region, the printable area).
+    if (call.clip)
+        p.setClipRect(call.clip->dots, Qt::IntersectClip);
     auto pen = [&] {
         if (call.penDots <= 0)
             return QPen(Qt::NoPen);
@@ -78,7 +85,8 @@ void PainterCanvas::perform(const CanvasCall& call)
         break;
     }
     }
-    p.restore();
+    if (keepState)
+        p.restore();
 }
 
 } // namespace varnholt

@@ -5,6 +5,7 @@
 #include "ui/toolkit/seams.h"
 
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <cmath>
@@ -140,7 +141,9 @@ int runPrintJob(PrintTarget& target, const QString& documentName, const PaintPag
     if (!target.settings || !paintPage)
         return 0;
     QPrinter& printer = *target.settings;
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
+    // A printer drawing with engines of its own (set by a platform or a test) prints through them.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.paintEngine()
+        && printer.paintEngine()->type() == QPaintEngine::Pdf) {
         if (printer.outputFileName().isEmpty())
             return 0;
         return runPdfJob(target, documentName, paintPage);

@@ -1,5 +1,6 @@
 // The usage window: it follows the inventory's current row (also after Open and Delete), registers
 // linear parts in the used-part window, writes pieces off, and registers plate parts.
+#include "core/inventory/usagebar.h"
 #include "core/inventory/usagerules.h"
 #include "inventoryuitest.h"
 #include "ui/inventory/kerfwindow.h"
@@ -270,6 +271,49 @@ TEST_F(UsageUiTest, KerfSettings)
     EXPECT_DOUBLE_EQ(window->state().kerf, 3.5);
     usage->close();
     EXPECT_EQ(window->usageWindow(), nullptr);
+}
+
+TEST_F(UsageUiTest, ChangedTrimsMoveTheRemainderAndTheBarAtOnce)
+{
+    openOnBeams();
+    addPart(QStringLiteral("G1"), QStringLiteral("1000"));
+    addPart(QStringLiteral("G2"), QStringLiteral("500"));
+    ASSERT_EQ(stock().cell(0, StockField::Remaining), u"4484.0"); // 6000 - (12 + 1002 + 502)
+    window->state().changed = false;
+    QTableView* list = usage->linearPage()->partList();
+    list->selectRow(0);
+
+    QString group;
+    QString loss;
+    testing::onNextModal([&](QWidget* w) {
+        testing::onNextModal([](QWidget* kerf) {
+            typeInto(control<QLineEdit>(kerf, 3007), QStringLiteral("20"));
+            typeInto(control<QLineEdit>(kerf, 3008), QStringLiteral("3.5"));
+            QTest::mouseClick(findControl(kerf, 3010), Qt::LeftButton);
+        });
+        QTest::mouseClick(findControl(w, 3010), Qt::LeftButton);
+        group = controlText(w, 3000);
+        loss = controlText(w, 3009);
+        w->close();
+    });
+    QTest::mouseClick(findControl(usage->linearPage(), 3005), Qt::LeftButton);
+
+    // 6000 - (20 + 3.5 + 1003.5 + 503.5): the window's figure, the stock row and the bar agree.
+    EXPECT_EQ(group, QStringLiteral("残り 4470mm"));
+    EXPECT_EQ(loss, QStringLiteral("切断ロス。先頭切り代 20.0mm 切り代 3.5mm 後尾切り代 10.0mm"));
+    EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4469.5");
+    EXPECT_EQ(window->stockView()->model()->index(0, StockField::Remaining).data().toString(),
+        QStringLiteral("4469.5"));
+    EXPECT_TRUE(window->state().changed);
+    const std::vector<PlanDrawStep> steps
+        = usageBarSteps(window->state(), usage->linearPage()->bar()->width());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().text, u"残り 4470");
+    EXPECT_EQ(window->state().linearList.firstSelected(), 0); // the chosen part stays chosen
+
+    // Undo puts the old 残り back.
+    window->undoAction()->trigger();
+    EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4484.0");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/nc/dxfreader.h"
 #include "core/nc/ncdrawingbuilder.h"
 #include "core/text/textops.h"
+#include "ui/ncview/nccommandlistmodel.h"
 #include "ui/ncview/nchelpwindow.h"
 #include "ui/ncview/ncpainter.h"
 #include "ui/ncview/ncviewerowner.h"
@@ -15,6 +16,7 @@
 #include "ui/toolkit/testing/scriptedseam.h"
 #include "ui/toolkit/testing/uitesting.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +112,16 @@ TEST(NcViewer, NcPartsOnlyListTheirFilesAndOfferNothing)
         QColor(100, 100, 100));
     EXPECT_EQ(image.pixelColor(static_cast<int>(view.pixelX(100)), static_cast<int>(view.pixelY(70))),
         QColor(230, 230, 230)); // the inserted block's left edge x = 100
+
+    // "原点表示" adds the red axes through the world origin; "NCデータ表示" off hides the drawing.
+    const QPoint belowOrigin(static_cast<int>(view.pixelX(0)), static_cast<int>(view.pixelY(-50)));
+    EXPECT_EQ(image.pixelColor(belowOrigin), QColor(Qt::black));
+    QTest::mouseClick(control<QCheckBox>(&viewer, 3003), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(canvasImage(viewer).pixelColor(belowOrigin), QColor(255, 0, 0));
+    QTest::mouseClick(control<QCheckBox>(&viewer, 3004), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(
+        canvasImage(viewer).pixelColor(static_cast<int>(view.pixelX(100)), static_cast<int>(view.pixelY(70))),
+        QColor(100, 100, 100));
 }
 
 TEST(NcViewer, SquarePlateFitsWholeAndZoomReturns)
@@ -358,4 +370,20 @@ TEST(NcViewer, PlacementsReachTheInventorysUsageList)
     EXPECT_NE(state.usage.cell(0, UsageField::Length).find(u"ORG_X"), std::u16string::npos);
     EXPECT_EQ(state.usage.cell(0, UsageField::Length), state.plateList.cell(0, UsageField::Length));
     EXPECT_TRUE(state.canUndo());
+}
+
+TEST(NcCommandListModel, ShowsTheRowsItHolds)
+{
+    NcCommandList list;
+    readDxf(kData + u"/r12_entities.dxf", list);
+    NcCommandListModel model(list);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), static_cast<int>(list.size()));
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("SECTION"));
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("ENTITIES"));
+    EXPECT_EQ(model.index(model.rowCount() - 1, 0).data().toString(), QStringLiteral("未表示 LINE"));
+    readDxf(kData + u"/bulge.dxf", list);
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), static_cast<int>(list.size()));
 }

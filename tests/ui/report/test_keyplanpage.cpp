@@ -250,6 +250,8 @@ TEST_F(KeyPlanPageTest, NewPictureIsDraggedAndDroppedInsideOrOutside)
     ASSERT_EQ(seam.fileRequests.size(), 1);
     EXPECT_EQ(
         seam.fileRequests[0].request.title, "外部で作成したキープランの画像ファイルを選択してください。");
+    EXPECT_EQ(seam.fileRequests[0].request.filter, "ビットマップファイル(*.bmp)");
+    EXPECT_EQ(seam.fileRequests[0].request.defaultSuffix, "bmp");
     EXPECT_EQ(report.keyPlan.pictureMode, 1);
     ASSERT_TRUE(page.dragging());
     EXPECT_EQ(page.drag().target().size, QSize(65, 45));

@@ -173,6 +173,46 @@ TEST(KeyPlanPainter, PicturesUpToTheFirstEmptyPathAndUnreadableOnesSkipped)
     }
 }
 
+TEST(PicturePainters, APictureLargerThanItsBoxIsCutAtTheBox)
+{
+    // The file grew after it was placed: No.5 and No.11 show and print only its box.
+    QTemporaryDir dir;
+    const QString path = makePicture(dir, "grown.bmp", { 300, 200 });
+    KeyPlan plan;
+    plan.pictureMode = 1;
+    plan.picturePaths[0].set(path.toStdU16String());
+    plan.pictureBoxes[0] = { 60, 70, 125, 115 };
+    EngineerCertificates certificates;
+    certificates.paths[0].set(path.toStdU16String());
+    certificates.boxes[0] = { 60, 70, 125, 115 };
+    for (const bool screen : { true, false }) {
+        for (const bool keyPlan : { true, false }) {
+            SCOPED_TRACE(QStringLiteral("%1 %2")
+                             .arg(screen ? "screen" : "paper", keyPlan ? "No.5" : "No.11")
+                             .toStdString());
+            RecordingCanvas canvas = screen ? RecordingCanvas::screen() : RecordingCanvas(kDpi);
+            if (keyPlan)
+                paintKeyPlanPage(plan, canvas);
+            else
+                paintEngineersPage(certificates, canvas);
+            for (const CanvasCall& call : canvas.calls()) {
+                if (call.op != CanvasOp::BitmapFile) {
+                    EXPECT_FALSE(call.clip.has_value()) << int(call.op);
+                    continue;
+                }
+                ASSERT_TRUE(call.clip.has_value());
+                // Paper converts the box as it converts a picture: whole millimetres first.
+                const auto paperDots
+                    = [](int units) { return int(std::floor(std::trunc(units / 2.7) * kDpi / 25.4 + 0.5)); };
+                const QRect box = screen ? QRect(60, 70, 65, 45)
+                                         : QRect(paperDots(60), paperDots(70), paperDots(65), paperDots(45));
+                EXPECT_EQ(call.clip->dots, box);
+                EXPECT_GT(call.p2.x(), box.right() + 1);
+            }
+        }
+    }
+}
+
 TEST(SymbolsPainter, PaperShowsTheChosenTypeAndTheTable)
 {
     InspectionReport report;

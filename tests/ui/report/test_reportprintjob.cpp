@@ -4,9 +4,14 @@
 #include "core/report/inspectionreport.h"
 #include "ui/report/reportprintjob.h"
 #include "ui/report/reportprinttable.h"
+#include "ui/toolkit/printtarget.h"
 #include "ui/toolkit/recordingcanvas.h"
 
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -50,7 +55,142 @@ std::vector<QString> printed(
     return texts;
 }
 
+// A printer whose spooler accepts `accepted` sheets and refuses the next one; it counts what is
+// drawn on it and how often a sheet is asked for.
+class SheetCountingEngine : public QPaintEngine {
+public:
+    bool begin(QPaintDevice*) override { return open = true; }
+    bool end() override
+    {
+        open = false;
+        return true;
+    }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++drawn; }
+    void drawLines(const QLineF*, int count) override { drawn += count; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++drawn; }
+    Type type() const override { return User; }
+    int drawn = 0;
+    bool open = false;
+};
+
+class RefusingPrintEngine : public QPrintEngine {
+public:
+    RefusingPrintEngine(int accepted, const SheetCountingEngine& paint)
+        : m_accepted(accepted)
+        , m_paint(paint)
+    {
+    }
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override
+    {
+        if (key == PPK_DocumentName)
+            documentName = value.toString();
+    }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        if (key == PPK_Resolution)
+            return 600;
+        return {};
+    }
+    bool newPage() override
+    {
+        ++asked;
+        return asked <= m_accepted;
+    }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case QPaintDevice::PdmWidth:
+            return 4760;
+        case QPaintDevice::PdmHeight:
+            return 6814;
+        case QPaintDevice::PdmWidthMM:
+            return 202;
+        case QPaintDevice::PdmHeightMM:
+            return 289;
+        case QPaintDevice::PdmDpiX:
+        case QPaintDevice::PdmDpiY:
+        case QPaintDevice::PdmPhysicalDpiX:
+        case QPaintDevice::PdmPhysicalDpiY:
+            return 600;
+        case QPaintDevice::PdmDepth:
+            return 24;
+        case QPaintDevice::PdmNumColors:
+            return 1 << 24;
+        case QPaintDevice::PdmDevicePixelRatio:
+            return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    QPrinter::PrinterState printerState() const override
+    {
+        return m_paint.open ? QPrinter::Active : QPrinter::Idle;
+    }
+    int asked = 0;
+    QString documentName;
+
+private:
+    int m_accepted;
+    const SheetCountingEngine& m_paint;
+};
+
+class RefusingPrinter : public QPrinter {
+public:
+    explicit RefusingPrinter(int accepted)
+        : print(accepted, paint)
+    {
+        setEngines(&print, &paint);
+    }
+    SheetCountingEngine paint;
+    RefusingPrintEngine print;
+};
+
 } // namespace
+
+TEST(ReportPrintJob, RefusedSheetEndsTheJob)
+{
+    // Page 8 prints three sheets; the spooler refuses the second sheet of the job (after the
+    // cover): the job stops there, painting nothing further and asking for no further sheet.
+    std::vector<QString> painted;
+    ReportPrintTable table;
+    static std::vector<QString>* sheets = nullptr;
+    sheets = &painted;
+    table[PageCover] = { [](const InspectionReport&, PageCanvas& canvas, int n) {
+                            sheets->push_back(QStringLiteral("0/%1").arg(n));
+                            return paintProbe(0, canvas, n, 1);
+                        },
+        nullptr };
+    table[PageResultsList] = { [](const InspectionReport&, PageCanvas& canvas, int n) {
+                                  sheets->push_back(QStringLiteral("8/%1").arg(n));
+                                  return paintProbe(8, canvas, n, 3);
+                              },
+        [](const InspectionReport&) { return 3; } };
+
+    for (int accepted : { 0, 1, 2, 5 }) {
+        painted.clear();
+        InspectionReport report;
+        PrintTarget target;
+        auto printer = std::make_unique<RefusingPrinter>(accepted);
+        RefusingPrinter& device = *printer;
+        target.settings = std::move(printer);
+        ReportPrintSelection selection;
+        selection.pages[PageCover] = true;
+        selection.pages[PageResultsList] = true;
+        const int expected = std::min(accepted + 1, 4);
+        EXPECT_EQ(printReport(report, target, selection, table), expected) << accepted;
+        const std::vector<QString> all = { "0/0", "8/0", "8/1", "8/2" };
+        EXPECT_EQ(painted, std::vector<QString>(all.begin(), all.begin() + expected)) << accepted;
+        EXPECT_EQ(device.print.asked, std::min(accepted + 1, 3)) << accepted;
+        EXPECT_GT(device.paint.drawn, 0);
+        EXPECT_EQ(device.print.documentName, kReportDocumentName);
+        EXPECT_EQ(report.printing, 0);
+        EXPECT_EQ(target.dc, nullptr);
+    }
+}
 
 TEST(ReportPrintJob, SheetsInPageOrder)
 {

@@ -219,3 +219,55 @@ TEST_F(TemplateWindowTest, UnreadableTemplateOrMissingSysKeepsTheWindowOpen)
     EXPECT_EQ(seam.messages[2].caption, "Error");
     EXPECT_NE(window.result(), QDialog::Accepted);
 }
+
+TEST_F(TemplateWindowTest, BrowseWritesTheChosenNameWithoutItsExtension)
+{
+    struct Case {
+        ReportPage page;
+        const char* file;
+        const char* filter;
+        const char* suffix;
+        const char* name;
+    };
+    const Case cases[] = {
+        { PageCover, "会社.v2.Tem0", "テンプレートファイル(*.Tem0)", "Tem0", "会社.v2" },
+        { PageSpecification, "標準.Tem1", "テンプレートファイル(*.Tem1)", "Tem1", "標準" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        seam.fileRequests.clear();
+        TemplateWindow window(nullptr, report, host, c.page);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* tabs = control<QTabBar>(&window, Id::Tabs);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_TRUE(window.saveTab()->isVisible());
+        auto* edit = control<QLineEdit>(window.saveTab(), Id::SaveName);
+        auto* browse = control<QAbstractButton>(window.saveTab(), Id::SaveBrowse);
+        edit->setText("前の名前");
+        seam.answerFile(QDir(sys).filePath(c.file));
+        QTest::mouseClick(browse, Qt::LeftButton);
+        ASSERT_EQ(seam.fileRequests.size(), 1);
+        const FileDialogRequest& request = seam.fileRequests[0].request;
+        EXPECT_FALSE(seam.fileRequests[0].save);
+        EXPECT_EQ(request.title, "テンプレートファイル。");
+        EXPECT_EQ(request.filter, c.filter);
+        EXPECT_EQ(request.defaultSuffix, c.suffix);
+        EXPECT_EQ(QDir(request.folder), QDir(sys));
+        EXPECT_EQ(edit->text(), c.name);
+
+        // Cancelled halfway: the typed name stays.
+        QTest::mouseClick(browse, Qt::LeftButton);
+        EXPECT_EQ(seam.fileRequests.size(), 2);
+        EXPECT_EQ(edit->text(), c.name);
+        EXPECT_TRUE(window.isVisible());
+    }
+
+    // Without the Sys folder there is nothing to browse.
+    QDir(sys).removeRecursively();
+    seam.fileRequests.clear();
+    TemplateWindow window(nullptr, report, host, PageCover);
+    QTest::mouseClick(control<QAbstractButton>(window.saveTab(), Id::SaveBrowse), Qt::LeftButton);
+    EXPECT_TRUE(seam.fileRequests.isEmpty());
+    EXPECT_TRUE(seam.messages.isEmpty());
+}

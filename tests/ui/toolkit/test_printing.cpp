@@ -3,6 +3,7 @@
 #include "core/records/atomicfile.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/paintercanvas.h"
 #include "ui/toolkit/pdfsettingsdialog.h"
 #include "ui/toolkit/printtarget.h"
 #include "ui/toolkit/printwindow.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -109,6 +112,61 @@ TEST(PageCanvas, ScreenUsesPixelsAsPageUnits)
     EXPECT_EQ(canvas.calls().at(1).p2, QPoint(860, 331));
     EXPECT_EQ(canvas.calls().at(2).heightDots, 10);
     EXPECT_EQ(canvas.calls().at(2).p1, QPoint(27, 27));
+}
+
+TEST(PageCanvas, ClipToABoxCutsWhatLiesOutsideOnScreenAndPaper)
+{
+    // Recorded: the calls made under the clip carry it, converted as a picture of the box's size.
+    for (RecordingCanvas canvas : { RecordingCanvas::screen(), RecordingCanvas(600) }) {
+        canvas.clipUnits(100, 50, 860, 331); // picture 218 is 760 × 281
+        canvas.drawBitmapUnits(218, 100, 50);
+        canvas.endClip();
+        canvas.drawLineUnits(0, 0, 10, 10, 5);
+        const CanvasCall picture = canvas.calls().at(0);
+        ASSERT_TRUE(picture.clip.has_value());
+        EXPECT_EQ(picture.clip->left, 100);
+        EXPECT_EQ(picture.clip->bottom, 331);
+        EXPECT_EQ(picture.clip->dots, QRect(picture.p1, picture.p2 - QPoint(1, 1)));
+        EXPECT_FALSE(canvas.calls().at(1).clip.has_value());
+    }
+    RecordingCanvas inverted = RecordingCanvas::screen();
+    inverted.clipUnits(100, 100, 90, 2'000'000'000); // a damaged box: nothing gets through
+    inverted.drawRectUnits(0, 0, 10, 10, 1);
+    EXPECT_TRUE(inverted.calls().at(0).clip->dots.isEmpty());
+
+    // Drawn: screen pixels and printer dots outside the box stay white.
+    for (const bool screen : { true, false }) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        std::unique_ptr<PainterCanvas> canvas = screen ? std::make_unique<ScreenCanvas>(painter)
+                                                       : std::make_unique<PainterCanvas>(painter, 100);
+        canvas->clipUnits(20, 20, 40, 30);
+        canvas->drawRectUnits(0, 0, 200, 200, 0, Qt::black, Qt::black);
+        canvas->endClip();
+        canvas->drawRectUnits(100, 100, 110, 110, 0, Qt::black, Qt::black);
+        painter.end();
+        const auto dot = [&](int units) { return screen ? units : canvas->unitsToDots(units); };
+        SCOPED_TRACE(screen ? "screen" : "paper");
+        EXPECT_EQ(image.pixelColor(dot(25), dot(25)), Qt::black);
+        EXPECT_EQ(image.pixelColor(dot(10), dot(10)), Qt::white);
+        EXPECT_EQ(image.pixelColor(dot(45), dot(25)), Qt::white);
+        EXPECT_EQ(image.pixelColor(dot(25), dot(35)), Qt::white);
+        EXPECT_EQ(image.pixelColor(dot(105), dot(105)), Qt::black);
+    }
+}
+
+TEST(PageCanvas, FiguresFarBeyondTheSheetStayFarOffInsteadOfWrapping)
+{
+    RecordingCanvas canvas(600);
+    canvas.drawLineUnits(INT_MAX, INT_MIN, 0, 0, 5);
+    canvas.drawBitmapUnits(218, INT_MAX, INT_MAX);
+    const CanvasCall line = canvas.calls().at(0);
+    EXPECT_GT(line.p1.x(), 100'000'000);
+    EXPECT_LT(line.p1.y(), -100'000'000);
+    const CanvasCall picture = canvas.calls().at(1);
+    EXPECT_GT(picture.p2.x(), picture.p1.x());
+    EXPECT_GT(picture.p1.x(), 100'000'000);
 }
 
 TEST(PageCanvas, RightAnchoredTextEndsAtItsPoint)

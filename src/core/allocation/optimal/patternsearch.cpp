@@ -1,6 +1,7 @@
 // Column generation with rounding and diving.
 #include "core/allocation/optimal/patternsearch.h"
 
+#include "core/allocation/optimal/binbounds.h"
 #include "core/allocation/optimal/branchandprice.h"
 #include "core/allocation/optimal/patterninteger.h"
 #include "core/allocation/optimal/patternplans.h"
@@ -89,6 +90,14 @@ SearchOutcome PatternSearch::run()
     const double material = bestRatio > 0.0 ? totalWeight / bestRatio : 0.0;
     m_bound = roundUp(std::max(material, cheapest));
     m_lpBound = material;
+    if (std::count(m_usable.begin(), m_usable.end(), true) == 1 && m_model.exact) {
+        // One bar length: a quick combinatorial bound, often enough to prove the first plan.
+        const auto j
+            = static_cast<std::size_t>(std::find(m_usable.begin(), m_usable.end(), true) - m_usable.begin());
+        const double bars
+            = static_cast<double>(martelloTothBound(m_model.weight, demand, m_model.capacity[j]));
+        m_bound = std::max(m_bound, bars * m_model.cost[j]);
+    }
 
     if (!closed()) {
         startMaster();
@@ -103,6 +112,7 @@ SearchOutcome PatternSearch::run()
             BranchAndPrice tree(
                 m_model, m_usable, *m_costs, m_deadline, [this](ModelPlan plan) { offer(std::move(plan)); },
                 [this] { return m_bestCost; });
+            tree.setCancel(m_cancel);
             const TreeOutcome outcome = tree.run(m_master->patterns(), m_bound);
             m_bound = std::max(m_bound, std::min(outcome.bound, m_bestCost));
         }
@@ -118,9 +128,9 @@ SearchOutcome PatternSearch::run()
 
     if (!m_lpComplete && !timeUp()) {
         // The plan is settled, but the LP value is reported too: finish the root LP when that is
-        // cheap next to the search (a quarter of its time); otherwise only the bound is reported.
+        // cheap next to the search (a tenth of its time); otherwise only the bound is reported.
         const auto now = Clock::now();
-        m_deadline = std::min(m_deadline, now + (now - m_started) / 4 + std::chrono::milliseconds(20));
+        m_deadline = std::min(m_deadline, now + (now - m_started) / 10 + std::chrono::milliseconds(20));
         if (!m_master) {
             startMaster();
         }

@@ -2,6 +2,7 @@
 // above the rounded LP bound) checked against an exhaustive search; the time limit's plan and bound.
 #include "core/allocation/optimal/achievablecosts.h"
 #include "core/allocation/optimal/arcpricing.h"
+#include "core/allocation/optimal/binbounds.h"
 #include "core/allocation/optimal/branchandprice.h"
 #include "core/allocation/optimal/cuttingstock.h"
 #include "core/allocation/optimal/packingheuristics.h"
@@ -341,6 +342,33 @@ TEST(BranchAndPrice, RemnantsAreTakenNoMoreThanThereAre)
     const CuttingStockResult r = solveCuttingStock(scarce);
     EXPECT_FALSE(r.solved);
     EXPECT_EQ(r.error, "在庫の本数では部材を割り付けられません。");
+}
+
+} // namespace
+
+namespace {
+
+TEST(BinBounds, MartelloTothBoundNeverPassesTheOptimum)
+{
+    // Three pieces just over half a bar and small ones that fit only beside them.
+    EXPECT_EQ(martelloTothBound({ 60, 30 }, { 3, 3 }, 100), 3);
+    EXPECT_EQ(martelloTothBound({ 60, 45 }, { 3, 3 }, 100), 5);
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        std::map<int, int> counts;
+        std::vector<int> items;
+        for (int i = 0; i < 9; ++i) {
+            items.push_back(10 + static_cast<int>(random() % 80));
+            ++counts[items.back()];
+        }
+        std::vector<std::int64_t> weight;
+        std::vector<int> demand;
+        for (const auto& [w, n] : counts) {
+            weight.push_back(w);
+            demand.push_back(n);
+        }
+        EXPECT_LE(martelloTothBound(weight, demand, 100), exhaustiveBins(items, 100)) << "seed " << seed;
+    }
 }
 
 } // namespace
