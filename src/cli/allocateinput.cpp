@@ -179,6 +179,7 @@ std::optional<std::vector<MemberRow>> readMemberRecords(
             + " runs past the end of the file";
         return std::nullopt;
     }
+    takeOptimalFlags(stock); // the window's remembered options are no stock lengths
     applyStockLengthRows(stock, choice);
     return rows;
 }

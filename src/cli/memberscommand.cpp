@@ -5,11 +5,14 @@
 #include "cli/pdfoutput.h"
 #include "core/allocation/memberlistfile.h"
 #include "core/records/filereading.h"
-#include "core/records/listrecords.h"
+#include "core/records/recordreader.h"
 #include "core/text/utf.h"
 #include "ui/allocation/allocationprinting.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace varnholt::cli {
 
@@ -29,6 +32,38 @@ std::optional<std::string> takeValue(Arguments& args, const std::string& name)
     std::string value = *(at + 1);
     args.erase(at, at + 2);
     return value;
+}
+
+// The member rows of a .len file and the kind of its first stock-length row, straight from the
+// records: each row costs its three texts, and the rows never move while they are read (every
+// record takes at least 4 bytes, so the file holds at most this many rows).
+std::optional<MemberListSource> readMemberListSource(std::string_view bytes, std::string& error)
+{
+    MemberListSource list;
+    list.rows.reserve(bytes.size() / 12 + 1);
+    RecordReader reader(bytes);
+    std::array<std::u16string, 3> cells;
+    std::size_t filled = 0;
+    auto endRow = [&] {
+        if (cells[0] != kStockRowMarker)
+            list.rows.push_back(std::move(cells));
+        else if (list.shapeKind.empty())
+            list.shapeKind = cells[1];
+        cells = {};
+        filled = 0;
+    };
+    while (reader.nextInto(cells[filled])) {
+        if (++filled == cells.size())
+            endRow();
+    }
+    if (filled > 0)
+        endRow();
+    if (reader.damaged()) {
+        error = "damaged file: the record at byte " + std::to_string(reader.offset())
+            + " runs past the end of the file";
+        return std::nullopt;
+    }
+    return list;
 }
 
 } // namespace
@@ -53,29 +88,19 @@ int runMembers(const Arguments& arguments, std::ostream& out, std::ostream& err)
         err << "varnholt-cli members: cannot read " << args[0] << ": " << file.reason << '\n';
         return 1;
     }
-    TextTable table(3);
-    const ListBytesRead read = readListBytes(*file.bytes, table, 3);
+    std::string error;
+    std::optional<MemberListSource> list = readMemberListSource(*file.bytes, error);
     file.bytes.reset();
-    if (read.damaged) {
-        err << "varnholt-cli members: cannot read " << args[0] << ": damaged file: the record at byte "
-            << read.damagedAt << " runs past the end of the file\n";
+    if (!list) {
+        err << "varnholt-cli members: cannot read " << args[0] << ": " << error << '\n';
         return 1;
     }
-    MemberListSource list;
-    for (const TextRow& row : table.rows()) {
-        if (row.cells[0] == kStockRowMarker) {
-            if (list.shapeKind.empty())
-                list.shapeKind = row.cells[1];
-            continue;
-        }
-        list.rows.push_back({ row.cells[0], row.cells[1], row.cells[2] });
-    }
     if (steel)
-        list.shapeKind = fromUtf8(*steel);
+        list->shapeKind = fromUtf8(*steel);
 
     PdfApplication application;
-    const std::size_t rows = list.rows.size();
-    const PdfFileResult written = writeMemberListPdf(std::filesystem::path(*pdf), std::move(list),
+    const std::size_t rows = list->rows.size();
+    const PdfFileResult written = writeMemberListPdf(std::filesystem::path(*pdf), std::move(*list),
         project ? fromUtf8(*project) : std::u16string(), currentPrintTime());
     if (!written.ok()) {
         err << "varnholt-cli members: cannot write " << *pdf << ": " << written.reason.toStdString() << '\n';

@@ -7,6 +7,9 @@
 #include "core/report/results/judgement.h"
 #include "core/text/textops.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -88,6 +91,25 @@ TEST_F(ResultsCli, AnIncompleteSummaryIsReportedAndStillPrinted)
     EXPECT_NE(run.out.find(R"("unjudged": "1ページ右枠6行目")"), std::string::npos);
     EXPECT_NE(run.out.find(R"("overall": null)"), std::string::npos);
     EXPECT_EQ(runCli("report " + shellQuote(path("open.ut")) + " --pages 7,x").exitCode, 1);
+}
+
+// The whole description of a small judged report, held against a file: the names, order and values of
+// every key of the batch contract. The per-sheet layout is left out: it follows the font metrics.
+TEST(ResultsCliContract, JsonOfAJudgedReportMatchesTheExpectedDocument)
+{
+    const std::string data = std::string(VARNHOLT_TEST_DATA_DIR) + "/report/results/";
+    const CliRun run
+        = runCli("report " + shellQuote(data + "summary_judged.ut") + " --pages 7,8,9,10 --json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QJsonParseError error;
+    QJsonObject actual = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out;
+    actual.remove(QStringLiteral("layout"));
+    QFile file(QString::fromStdString(data + "summary_judged.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject expected = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(actual, expected) << QJsonDocument(actual).toJson().toStdString();
 }
 
 } // namespace

@@ -36,6 +36,9 @@ std::optional<double> fieldNumber(std::u16string_view text)
     return finiteNumber(text.substr(0, std::min<std::size_t>(text.size(), 31)));
 }
 
+/// Room left in a shape cell for " ORG_X %.1lf ORG_Y %.1lf".
+constexpr std::size_t kPlacementRoom = 64;
+
 /// Above 0 as the shape text writes it ("%.0lf").
 bool positiveWhenRounded(double value)
 {
@@ -78,27 +81,31 @@ CollectResult collectNcFile(std::vector<std::u16string>& part, const NcFileField
 CollectResult collectPlacement(std::vector<std::u16string>& part, const PlacementFields& fields)
 {
     CollectResult collected;
-    part.resize(UsageField::Count);
+    std::u16string shape;
+    std::u16string kind;
+    std::u16string sizeRefusal;
     if (fields.rectangle) {
+        sizeRefusal = u"縦、横のサイズは必須項目です。　!!";
         const std::optional<double> v = fieldNumber(fields.vertical);
         const std::optional<double> h = fieldNumber(fields.horizontal);
         if (!v || !h || !positiveWhenRounded(*v) || !positiveWhenRounded(*h)) {
-            collected.message = pageRefusal(u"縦、横のサイズは必須項目です。　!!");
+            collected.message = pageRefusal(sizeRefusal);
             return collected;
         }
-        part[UsageField::Length] = formatString(u"%.0lf x %.0lf", *v, *h);
-        part[UsageField::Weight] = u"RECT";
+        shape = formatString(u"%.0lf x %.0lf", *v, *h);
+        kind = u"RECT";
     } else {
+        sizeRefusal = u"半径は必須項目です。　!!";
         const std::optional<double> radius = fieldNumber(fields.radius);
         if (!radius || !positiveWhenRounded(*radius)) {
-            collected.message = pageRefusal(u"半径は必須項目です。　!!");
+            collected.message = pageRefusal(sizeRefusal);
             return collected;
         }
         const bool hasStart = !fields.startAngle.empty();
         const bool hasEnd = !fields.endAngle.empty();
         if (!hasStart && !hasEnd) {
-            part[UsageField::Length] = formatString(u"R = %.0lf", *radius);
-            part[UsageField::Weight] = u"CIRCLE";
+            shape = formatString(u"R = %.0lf", *radius);
+            kind = u"CIRCLE";
         } else {
             const std::optional<double> start = fieldNumber(fields.startAngle);
             const std::optional<double> end = fieldNumber(fields.endAngle);
@@ -106,10 +113,19 @@ CollectResult collectPlacement(std::vector<std::u16string>& part, const Placemen
                 collected.message = pageRefusal(u"開始角、終了角を正しく入れてください。　!!");
                 return collected;
             }
-            part[UsageField::Length] = formatString(u"R = %.0lf %.0lf° %.0lf°", *radius, *start, *end);
-            part[UsageField::Weight] = u"ARC";
+            shape = formatString(u"R = %.0lf %.0lf° %.0lf°", *radius, *start, *end);
+            kind = u"ARC";
         }
     }
+    // Sizes of hundreds of digits would be cut in the cell and no longer read as the shape; the
+    // cell also keeps room for the placement the viewer appends.
+    if (shape.size() + kPlacementRoom >= kFieldCapacity) {
+        collected.message = pageRefusal(sizeRefusal);
+        return collected;
+    }
+    part.resize(UsageField::Count);
+    part[UsageField::Length] = std::move(shape);
+    part[UsageField::Weight] = std::move(kind);
     part[UsageField::NcFile].clear();
     collected.result = 1;
     return collected;

@@ -77,7 +77,12 @@ StockRegistration registerNew(
     numbers.reserve(static_cast<std::size_t>(std::max(0, item.quantity)));
     int taken = -1;
     for (int n = 1; n <= item.quantity && taken < 0; ++n) {
-        numbers.push_back(fitToCapacity(formatString(u"%s-%d", base, n)));
+        numbers.push_back(formatString(u"%s-%d", base, n));
+        // A number cut to the cell's size would lose its "-n" and repeat within the batch.
+        if (numbers.back().size() >= kFieldCapacity) {
+            result.refusal = refusal(u"管理番号　!!");
+            return result;
+        }
         if (inUse.inStock(numbers.back()))
             taken = n - 1;
     }

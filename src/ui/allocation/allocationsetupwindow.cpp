@@ -522,6 +522,13 @@ bool AllocationSetupWindow::requestClose()
             this, m_file->modified(), MemberListFile::closeQuestion(), [this] { return saveFile(false); }))
         return false;
     m_closing = true;
+    // Searches still running end with the plans in hand; the result view goes with this window.
+    if (m_view) {
+        if (m_view->running())
+            m_view->abandonRun();
+        else
+            m_view->done(QDialog::Rejected);
+    }
     done(QDialog::Rejected);
     return true;
 }
@@ -573,7 +580,9 @@ void AllocationSetupWindow::run()
     }
     ResultView view(*m_job, this);
     view.setOptimalFlags(m_flags);
+    m_view = &view;
     view.exec();
+    m_view = nullptr;
 }
 
 } // namespace varnholt

@@ -11,6 +11,7 @@
 #include "core/records/texttable.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,7 @@ class QTableView;
 namespace varnholt {
 
 class MemberListFile;
+class ResultView;
 class TextTableModel;
 
 class AllocationSetupWindow : public QDialog {
@@ -106,6 +108,7 @@ private:
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;
     bool m_closing = false;
+    QPointer<ResultView> m_view; ///< the result view while a run is shown
 };
 
 } // namespace varnholt

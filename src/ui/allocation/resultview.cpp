@@ -9,6 +9,7 @@
 #include "core/text/textops.h"
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
+#include "ui/allocation/optimalprogresswindow.h"
 #include "ui/allocation/plandrawingpainter.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controlevents.h"
@@ -17,11 +18,13 @@
 #include "ui/toolkit/tooltips.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <new>
 
@@ -212,22 +215,21 @@ void ResultView::simulate()
     m_rowCount = m_candidateCount;
     int ticked = evaluation.proposed >= 0 ? evaluation.proposed : 0;
     if (m_flags.optimal) {
-        OptimalChoiceRequest request;
-        request.deadline = std::chrono::steady_clock::now()
-            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(kOptimalSeconds));
+        std::optional<OptimalProposal> proposal;
         try {
-            auto proposal
-                = std::make_unique<OptimalProposal>(proposeOptimalPlans(m_job, evaluation, m_flags, request));
-            if (proposal->solved && proposal->plan(proposal->proposed))
-                m_proposal = std::move(proposal);
-            else
-                ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"),
-                    MessageIcon::Error);
+            proposal = runOptimal(evaluation);
         } catch (const std::bad_alloc&) {
             giveUpOutOfMemory();
             return;
         }
+        if (m_closeAfterRun) {
+            done(QDialog::Rejected);
+            return;
+        }
+        if (proposal && proposal->solved && proposal->plan(proposal->proposed))
+            m_proposal = std::make_unique<OptimalProposal>(std::move(*proposal));
+        else if (proposal)
+            ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"), MessageIcon::Error);
     }
     const int rowWidth = m_proposal ? 1100 : 600;
     for (int k = 0; k < m_candidateCount; ++k) {
@@ -259,6 +261,81 @@ void ResultView::simulate()
     if (!selectGuarded(evaluation.proposed))
         return;
     sizeForPlan();
+}
+
+std::optional<OptimalProposal> ResultView::runOptimal(const CandidateEvaluation& evaluation)
+{
+    OptimalChoiceRequest request;
+    request.deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(kOptimalSeconds));
+    const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    m_bestSteel = k < static_cast<int>(evaluation.results.size())
+        ? evaluation.results[static_cast<std::size_t>(k)].steelTotal
+        : 0.0;
+    // The first usable candidate is solved first.
+    m_solvingLength = 0;
+    for (const CandidateResult& result : evaluation.results) {
+        if (result.usable) {
+            m_solvingLength = result.length;
+            break;
+        }
+    }
+    m_run = std::make_unique<OptimalRun>(
+        m_job, evaluation, m_flags, request, m_solver ? m_solver : OptimalSolver(proposeOptimalPlans));
+    QEventLoop loop;
+    connect(m_run.get(), &OptimalRun::progress, this, [this](int candidate, double best) {
+        m_solvingLength = candidate >= 0 && candidate < candidateCount(m_job)
+            ? m_job.candidates[static_cast<std::size_t>(candidate)]
+            : 0.0;
+        m_bestSteel = best;
+        if (m_progress)
+            m_progress->showProgress(m_solvingLength, m_bestSteel);
+    });
+    connect(m_run.get(), &OptimalRun::done, &loop, &QEventLoop::quit);
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, this, &ResultView::showProgressWindow);
+    delay.start(m_progressDelay);
+    if (!m_run->finished())
+        loop.exec();
+    delay.stop();
+    m_progress.reset();
+    OptimalProposal result = m_run->takeResult();
+    m_run.reset();
+    return result;
+}
+
+void ResultView::showProgressWindow()
+{
+    if (!m_run || m_progress)
+        return;
+    m_progress = std::make_unique<OptimalProgressWindow>(this);
+    m_progress->showProgress(m_solvingLength, m_bestSteel);
+    connect(m_progress.get(), &OptimalProgressWindow::cancelRequested, this, [this] {
+        if (m_run)
+            m_run->cancel();
+    });
+    m_progress->show();
+    emit progressShown(m_progress.get());
+}
+
+void ResultView::abandonRun()
+{
+    if (!m_run)
+        return;
+    m_closeAfterRun = true;
+    m_run->cancel();
+}
+
+// Closing the view during a run cancels it; the view goes once the searches have ended.
+void ResultView::reject()
+{
+    if (m_run) {
+        abandonRun();
+        return;
+    }
+    QDialog::reject();
 }
 
 // The mixed plan's row below the candidates, and the hint with the steel saved.
@@ -421,7 +498,10 @@ void ResultView::onCommand(int id, int code, QWidget* control)
     }
     switch (id) {
     case kIdBack:
-        done(QDialog::Rejected);
+        if (m_run)
+            abandonRun();
+        else
+            done(QDialog::Rejected);
         break;
     case kIdSimulate:
         simulate();

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/allocation/optimalflags.h"
+#include "ui/allocation/optimalrun.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QRadioButton;
@@ -16,6 +18,7 @@ namespace varnholt {
 struct AllocationJob;
 struct OptimalProposal;
 class Canvas;
+class OptimalProgressWindow;
 
 class ResultView : public QDialog {
     Q_OBJECT
@@ -36,13 +39,28 @@ public:
     /// Chooses candidate k (or, with 最適化, the mixed row after the candidates) as a click on its
     /// row does.
     void chooseCandidate(int k);
-    /// The rows of the optimal plans (nullptr without 最適化).
+    /// Replaces the optimal searches (tests script slow ones).
+    void setOptimalSolver(OptimalSolver solver) { m_solver = std::move(solver); }
+    /// How long a run goes before the progress window shows (0.5 s).
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+    /// The progress window while it is shown.
+    OptimalProgressWindow* progressWindow() const { return m_progress.get(); }
+    /// True while the optimal searches run.
+    bool running() const { return m_run != nullptr; }
+    /// Cancels a run going on and closes the view once it has ended (its owner is closing).
+    void abandonRun();
     const OptimalProposal* optimalProposal() const { return m_proposal.get(); }
 
     Canvas* canvas() const { return m_canvas; }
     int scrollPosition() const { return m_scroll; }
     void scrollTo(int position);
     QRadioButton* candidateRow(int k) const;
+
+signals:
+    void progressShown(OptimalProgressWindow* window);
+
+public slots:
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,12 +85,22 @@ private:
     Canvas* m_canvas = nullptr;
     int m_scroll = 0;
     void addOptimalRows();
+    /// Runs the searches off the UI thread and waits for them with the events flowing.
+    std::optional<OptimalProposal> runOptimal(const CandidateEvaluation& evaluation);
+    void showProgressWindow();
     bool applyRow(int k);
 
     int m_candidateCount = 0;
     int m_rowCount = 0;
     OptimalFlags m_flags;
     std::unique_ptr<OptimalProposal> m_proposal;
+    OptimalSolver m_solver;
+    int m_progressDelay = 500;
+    std::unique_ptr<OptimalRun> m_run;
+    std::unique_ptr<OptimalProgressWindow> m_progress;
+    double m_solvingLength = 0;
+    double m_bestSteel = 0;
+    bool m_closeAfterRun = false;
 };
 
 } // namespace varnholt

@@ -70,15 +70,21 @@ TEST(StockRegistration, ManualNumbers)
     ASSERT_TRUE(again.refusal);
     EXPECT_EQ(again.refusal->text, u"管理番号 A1-1 は既に使用されています。");
 
-    for (std::u16string_view bad : { u"", u"SteelEndNextPart" }) {
+    // A number so long that "-n" would be cut off would give the pieces one number.
+    const std::u16string longest(254, u'N');
+    for (std::u16string_view bad : { std::u16string_view(u""), std::u16string_view(u"SteelEndNextPart"),
+             std::u16string_view(longest) }) {
         const StockRegistration refused = registerStock(state, manual(std::u16string(bad)), hBeam(1), -1);
         ASSERT_TRUE(refused.refusal);
         EXPECT_EQ(refused.refusal->text, u"管理番号　!!");
     }
+    EXPECT_FALSE(registerStock(state, manual(longest.substr(1)), hBeam(9), -1).refusal); // "-9" fits
+    EXPECT_EQ(state.stock.cell(state.stock.rowCount() - 1, 0).size(), 255u);
+    ASSERT_TRUE(registerStock(state, manual(longest.substr(1)), hBeam(10), -1).refusal); // "-10" does not
     // Parts left by a deleted row keep their number reserved.
     state.usage.appendRow({ u"B1-1", u"J" });
     ASSERT_TRUE(registerStock(state, manual(u"B1"), hBeam(1), -1).refusal);
-    EXPECT_EQ(state.stock.rowCount(), 2);
+    EXPECT_EQ(state.stock.rowCount(), 11);
 }
 
 TEST(StockRegistration, PlateRows)

@@ -236,13 +236,18 @@ TEST(PlateCollect, Placements)
             u"開始角、終了角を正しく入れてください。　!!" },
         { { false, {}, {}, u"", u"0", u"90" }, nullptr, nullptr, u"半径は必須項目です。　!!" },
         { { false, {}, {}, u"0.2" }, nullptr, nullptr, u"半径は必須項目です。　!!" },
+        // Sizes whose text would be cut in the cell.
+        { { true, u"1e300", u"50" }, nullptr, nullptr, u"縦、横のサイズは必須項目です。　!!" },
+        { { false, {}, {}, u"1e250", u"0", u"90" }, nullptr, nullptr, u"半径は必須項目です。　!!" },
+        { { true, u"1e100", u"1e60" }, u"", u"RECT", nullptr },
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> part(7, u"old");
         const CollectResult result = collectPlacement(part, c.fields);
         if (c.shape) {
             EXPECT_EQ(result.result, 1);
-            EXPECT_EQ(part[3], c.shape);
+            if (*c.shape)
+                EXPECT_EQ(part[3], c.shape);
             EXPECT_EQ(part[4], c.kind);
             EXPECT_EQ(part[6], u"");
         } else {

@@ -110,7 +110,7 @@ TEST(KeyPlanGrid, DamagedFiguresStayInsideTheDrawingLimit)
         for (int v : extremes) {
             KeyPlan p = plan(layout, 20, 20);
             p.xPitch = v;
-            p.yPitch = -v / 3;
+            p.yPitch = v / -3; // -v overflows for INT_MIN
             p.originX = v;
             p.gridShiftY = v;
             for (auto& row : p.columnShape)

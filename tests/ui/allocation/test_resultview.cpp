@@ -7,6 +7,7 @@
 #include "ui/allocation/barwindow.h"
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
+#include "ui/allocation/optimalprogresswindow.h"
 #include "ui/allocation/resultview.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controls.h"
@@ -24,7 +25,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace varnholt;
 
@@ -606,7 +609,8 @@ TEST(ResultView, MixOfEqualSteelLeavesTheSingleLengthProposed)
 {
     AllocationJob job;
     fillJob(job, { 12000, 6000 },
-        { { u"A", u"4900", u"1" }, { u"B", u"3800", u"3" }, { u"C", u"4500", u"3" }, { u"D", u"2700", u"5" } });
+        { { u"A", u"4900", u"1" }, { u"B", u"3800", u"3" }, { u"C", u"4500", u"3" },
+            { u"D", u"2700", u"5" } });
     ResultView view(job, nullptr);
     view.setOptimalFlags({ true, true });
     view.show();
@@ -615,4 +619,73 @@ TEST(ResultView, MixOfEqualSteelLeavesTheSingleLengthProposed)
     EXPECT_TRUE(view.candidateRow(0)->isChecked());
     EXPECT_FALSE(view.candidateRow(2)->isChecked());
     EXPECT_EQ(controlText(&view, 3090), QStringLiteral("標準の提案と同じ鋼材量"));
+}
+
+namespace {
+
+// A search that reports its first candidate and then runs until it is cancelled; it then hands
+// back what the real searches find when stopped at once.
+OptimalSolver searchUntilCancelled(std::atomic<int>& calls)
+{
+    return [&calls](const AllocationJob& job, const CandidateEvaluation& evaluation,
+               const OptimalFlags& flags, const OptimalChoiceRequest& request) {
+        ++calls;
+        request.progress(0, {});
+        while (!request.cancel->load())
+            std::this_thread::yield();
+        return proposeOptimalPlans(job, evaluation, flags, request);
+    };
+}
+
+} // namespace
+
+TEST(ResultView, CancelledRunKeepsTheBestPlanFound)
+{
+    AllocationJob job;
+    fillJob(job, { 10000 },
+        { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" }, { u"C", u"2700", u"2" },
+            { u"D", u"3400", u"1" } },
+        0);
+    std::atomic<int> calls = 0;
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, false });
+    view.setOptimalSolver(searchUntilCancelled(calls));
+    view.setProgressDelay(0);
+    view.show();
+    QString candidate, best;
+    QObject::connect(&view, &ResultView::progressShown, &view, [&](OptimalProgressWindow* window) {
+        EXPECT_TRUE(view.running());
+        EXPECT_EQ(window->cancelButton()->text(), QStringLiteral("キャンセル"));
+        candidate = window->candidateText();
+        best = window->bestText();
+        QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+    });
+    view.simulate();
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(candidate, QStringLiteral("計算中 : 10000mm"));
+    EXPECT_EQ(best, QStringLiteral("これまでの最良 : 鋼材総合計 40000mm"));
+    EXPECT_FALSE(view.running());
+    EXPECT_EQ(view.progressWindow(), nullptr);
+    ASSERT_NE(view.optimalProposal(), nullptr);
+    EXPECT_LE(job.barCount, 4) << "never worse than the default plan";
+    EXPECT_TRUE(view.candidateRow(0)->isChecked());
+}
+
+TEST(ResultView, ClosingDuringARunCancelsItAndCloses)
+{
+    AllocationJob job;
+    fillJob(job, { 10000 }, { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" } }, 0);
+    std::atomic<int> calls = 0;
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, true });
+    view.setOptimalSolver(searchUntilCancelled(calls));
+    view.setProgressDelay(0);
+    view.show();
+    QObject::connect(
+        &view, &ResultView::progressShown, &view, [&](OptimalProgressWindow*) { view.reject(); });
+    view.simulate();
+    EXPECT_FALSE(view.running());
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.result(), QDialog::Rejected);
+    EXPECT_EQ(view.candidateRow(0), nullptr) << "no rows after the view was closed";
 }

@@ -311,6 +311,14 @@ TEST_F(UsageUiTest, ChangedTrimsMoveTheRemainderAndTheBarAtOnce)
     EXPECT_EQ(steps.back().text, u"残り 4470");
     EXPECT_EQ(window->state().linearList.firstSelected(), 0); // the chosen part stays chosen
 
+    // Losses under which the parts no longer fit the piece are refused.
+    KerfWindow kerf(usage, window->state());
+    typeInto(control<QLineEdit>(&kerf, 3007), QStringLiteral("4500"));
+    QTest::mouseClick(findControl(&kerf, 3010), Qt::LeftButton);
+    EXPECT_EQ(seam.messages.last().text, QStringLiteral("定尺サイズ 6.0m を超えています。　!!"));
+    EXPECT_DOUBLE_EQ(window->state().headTrim, 20);
+    EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4469.5");
+
     // Undo puts the old 残り back.
     window->undoAction()->trigger();
     EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4484.0");

@@ -334,3 +334,51 @@ TEST(ReportWindow, MissingKeyPlanPicturesAreReportedInOrder)
         QStringLiteral("キープランで貼り付けした画像ファイルが見当たりません。\r\n") + second);
     EXPECT_EQ(window.report().keyPlan.picturePaths[0].str(), kept.toStdU16String());
 }
+
+TEST(ReportWindow, ViewingEveryPageChangesNothing)
+{
+    // A filled report opened and every page shown in turn: nothing is marked changed, and apart
+    // from No.7 (whose summary is built from No.8 when shown) the report saves back byte for
+    // byte: no page writes its fields back while it refreshes.
+    QTemporaryDir dir;
+    InspectionReport filled;
+    filled.cover.projectName = u"倉庫\r\n新築工事";
+    filled.cover.reiwaYear = 3;
+    filled.cover.companyLines[2] = u"03-1234";
+    filled.specificationPage.headTexts[0] = u"一行目\r\n二行目";
+    filled.specificationPage.remarks = u"記事一\r\n記事二";
+    filled.specificationPage.fields[3] = u"山田　太郎";
+    filled.specificationPage.dates[0] = { 3, 5, 10 };
+    filled.specificationPage.numbers[0] = 12.345;
+    filled.specificationPage.numbers[10] = -2.5;
+    const QString original = dir.filePath(QStringLiteral("filled.ut"));
+    ASSERT_TRUE(saveReport(pathOf(original), filled));
+
+    ScriptedSeam seam;
+    ReportWindow window;
+    window.show();
+    seam.answerFile(original);
+    ASSERT_TRUE(window.openFile());
+    const auto view = [&window](std::initializer_list<int> pages) {
+        for (int page : pages) {
+            window.tabBar()->setCurrentIndex(page);
+            window.page(static_cast<ReportPage>(page))->grab(); // paints the page
+            EXPECT_EQ(window.report().modified, 0) << page;
+        }
+    };
+    view({ 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 0, 1 });
+    const QString again = dir.filePath(QStringLiteral("again.ut"));
+    seam.answerFile(again);
+    ASSERT_TRUE(window.saveFile(true));
+    std::ifstream a(pathOf(original), std::ios::binary);
+    std::ifstream b(pathOf(again), std::ios::binary);
+    const std::string first((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+    const std::string second((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+    const auto differs = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    EXPECT_TRUE(differs.first == first.end() && differs.second == second.end())
+        << "first difference at byte " << (differs.first - first.begin());
+
+    view({ 7, 0 });
+    EXPECT_FALSE(menus(window).save);
+    EXPECT_FALSE(menus(window).saveAs);
+}

@@ -17,6 +17,7 @@
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/patternmaster.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     BranchAndPrice(const PackingModel& model, const std::vector<bool>& usable, const AchievableCosts& costs,
         Clock::time_point deadline, std::function<void(ModelPlan)> offer, std::function<double()> incumbent);
     ~BranchAndPrice();
+    /// A flag that ends the search as the deadline does once it is set.
+    void setCancel(const std::atomic<bool>* cancel) { m_cancel = cancel; }
 
     /// Searches the tree from the given columns (those of the root column generation).
     TreeOutcome run(const std::vector<Pattern>& columns, double rootBound);
@@ -57,7 +60,7 @@ private:
     };
     enum class Result { Pruned, Settled, Branched, Stopped };
 
-    bool timeUp() const { return Clock::now() >= m_deadline; }
+    bool timeUp() const { return (m_cancel && m_cancel->load()) || Clock::now() >= m_deadline; }
     bool beaten(double bound) const;
     Result solveNode(const Node& node, std::vector<Node>& children);
     /// Column generation at a node; false when stopped (time, solver) or the bound prunes it.
@@ -71,6 +74,7 @@ private:
     const std::vector<bool>& m_usable;
     const AchievableCosts& m_costs;
     Clock::time_point m_deadline;
+    const std::atomic<bool>* m_cancel = nullptr; ///< set by another thread to end the search
     std::function<void(ModelPlan)> m_offer;
     std::function<double()> m_incumbent;
     double m_scale = 1.0;

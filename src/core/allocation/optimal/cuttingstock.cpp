@@ -152,6 +152,7 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(seconds));
     PatternSearch search(model, deadline);
+    search.setCancel(options.cancel);
     const SearchOutcome outcome = search.run();
     if (outcome.plan.empty()) {
         result.error = "在庫の本数では部材を割り付けられません。";
@@ -213,7 +214,8 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         result.lpComplete = false;
     }
     result.provenOptimal = result.steelTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
-    result.timeLimitReached = !result.provenOptimal && std::chrono::steady_clock::now() >= deadline;
+    result.timeLimitReached = !result.provenOptimal
+        && (std::chrono::steady_clock::now() >= deadline || (options.cancel && options.cancel->load()));
     if (input.stockLengths.size() == 1) {
         const double L = input.stockLengths.front();
         result.lpBound = lpBound / L;

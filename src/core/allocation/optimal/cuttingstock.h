@@ -5,6 +5,7 @@
 
 #include "core/allocation/optimal/cutrules.h"
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct OptimalOptions {
     /// Steel of the default plan per stock length when the caller already has it (0: unknown):
     /// the default plan is then planned again only when it beats the optimiser's plan.
     std::vector<double> defaultSteel;
+    /// When set by another thread, the search ends as at the deadline (the plan in hand is kept).
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct CutBar {

@@ -19,6 +19,7 @@ optimal::OptimalOptions searchOptions(
         = std::chrono::duration<double>(request.deadline - std::chrono::steady_clock::now()).count();
     options.timeLimitSeconds = std::max(0.0, remaining) / std::max(1, left);
     options.deadline = request.deadline;
+    options.cancel = request.cancel;
     options.defaultSteel = std::move(defaultSteel);
     return options;
 }
@@ -54,6 +55,8 @@ void choosePerCandidate(const AllocationJob& job, const CandidateEvaluation& eva
         candidate.defaultBars = base.barCount;
         candidate.defaultSteel = base.steelTotal;
         if (candidate.usable) {
+            if (request.progress)
+                request.progress(static_cast<int>(k), choice.candidates);
             candidate.result
                 = solveOptimalPlan(job, { base.length }, searchOptions(request, left--, { base.steelTotal }));
             choice.cutShort = choice.cutShort || candidate.result.timeLimitReached;
@@ -79,6 +82,8 @@ void chooseMixed(const AllocationJob& job, const CandidateEvaluation& evaluation
     std::vector<double> defaultSteel;
     for (const CandidateResult& base : evaluation.results)
         defaultSteel.push_back(base.usable ? base.steelTotal : 0.0);
+    if (request.progress)
+        request.progress(-1, choice.candidates);
     optimal::CuttingStockResult r = solveOptimalPlan(job, lengths, searchOptions(request, 1, defaultSteel));
     if (!r.solved) {
         choice.solved = false;

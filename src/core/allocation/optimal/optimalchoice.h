@@ -8,8 +8,10 @@
 #include "core/allocation/optimal/cuttingstock.h"
 #include "core/allocation/planner.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ struct OptimalChoiceRequest {
     bool mixed = false; ///< one plan over all candidate lengths instead of one per candidate
     /// When every search must have ended (the plans found by then are kept, marked unproven).
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    /// Set by another thread: every search ends as at the deadline with the plan in hand.
+    const std::atomic<bool>* cancel = nullptr;
+    /// Told before each search: the candidate about to be solved (-1 for the mix) and the
+    /// candidates finished so far.
+    std::function<void(int next, const std::vector<OptimalCandidate>& done)> progress;
 };
 
 struct OptimalChoice {

@@ -112,6 +112,7 @@ SearchOutcome PatternSearch::run()
             BranchAndPrice tree(
                 m_model, m_usable, *m_costs, m_deadline, [this](ModelPlan plan) { offer(std::move(plan)); },
                 [this] { return m_bestCost; });
+            tree.setCancel(m_cancel);
             const TreeOutcome outcome = tree.run(m_master->patterns(), m_bound);
             m_bound = std::max(m_bound, std::min(outcome.bound, m_bestCost));
         }

@@ -8,6 +8,7 @@
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/patternmaster.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -30,11 +31,13 @@ public:
 
     /// Runs the search; the model must have at least one piece and every piece must fit some bar.
     SearchOutcome run();
+    /// A flag that ends the search as the deadline does once it is set.
+    void setCancel(const std::atomic<bool>* cancel) { m_cancel = cancel; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    bool timeUp() const { return Clock::now() >= m_deadline; }
+    bool timeUp() const { return (m_cancel && m_cancel->load()) || Clock::now() >= m_deadline; }
     double roundUp(double steel) const { return m_costs->roundUp(steel); }
     bool closed() const;
     /// Keeps the plan when it is the best so far; false when it needs more bars than there are.
@@ -59,6 +62,7 @@ private:
     const PackingModel& m_model;
     Clock::time_point m_started;
     Clock::time_point m_deadline;
+    const std::atomic<bool>* m_cancel = nullptr; ///< set by another thread to end the search
     double m_scale = 1.0; // LP costs are the bar lengths divided by this
     std::unique_ptr<AchievableCosts> m_costs;
     std::unique_ptr<PatternMaster> m_master;

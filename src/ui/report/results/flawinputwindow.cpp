@@ -56,12 +56,12 @@ std::vector<ControlSpec> controlTable()
     add(cls::Button, QStringLiteral("欠陥の長さ"), ctl::GroupBox, 762, 2, 104, 86, Id::LengthGroupId);
     add(cls::EditCr, {}, 0, 772, 46, 84, 26, Id::LengthId);
     add(cls::Static, QStringLiteral("判定結果"), ctl::NoWrap, 10, 122, 100, 20, Id::ReportLabelId);
-    add(cls::Edit, {}, ctl::MultiLine | ctl::ReadOnly | ctl::VScroll, 10, 144, 790, 150, Id::ReportId);
+    add(cls::Edit, {}, ctl::MultiLine | ctl::ReadOnly | ctl::VScroll, 10, 144, 790, 110, Id::ReportId);
     add(cls::Button, QStringLiteral("判定"), 0, 880, 30, 128, 40, Id::JudgeId);
     add(cls::Static, {}, ctl::NoWrap, 10, 96, 520, 20, Id::HintId);
     add(cls::Static, {}, ctl::NoWrap, 540, 96, 300, 20, Id::ReflectionId);
     add(cls::Button, QStringLiteral("180"), ctl::IconButton, 810, 144, 50, 44, Id::PrintId);
-    add(cls::Button, QStringLiteral("選択している同じ溶接部の傷として下に一行追加挿入"), 0, 870, 96, 140, 84,
+    add(cls::Button, QStringLiteral("選択している同じ溶接部の傷として下に一行追加挿入"), 0, 10, 262, 440, 30,
         Id::AddRowId);
     add(cls::Button, QStringLiteral("一行削除"), 0, 870, 186, 140, 30, Id::DeleteRowId);
     add(cls::Button, QStringLiteral("一行クリアー"), 0, 870, 222, 140, 30, Id::ClearRowId);
@@ -155,7 +155,8 @@ void FlawInputWindow::paintEvent(QPaintEvent*)
 void FlawInputWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // The judgement text grows with the window; the add-row button stays under it.
+    // The judgement text grows with the window; the add-row button stays under it, left of the
+    // column of row commands.
     QWidget* add = findControl(this, Id::AddRowId);
     if (QWidget* report = findControl(this, Id::ReportId); report && add) {
         report->resize(report->width(), std::max(60, height() - report->y() - add->height() - 18));

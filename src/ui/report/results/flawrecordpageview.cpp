@@ -76,8 +76,10 @@ void FlawRecordPageView::pageActivated()
 
 void FlawRecordPageView::closeInput()
 {
-    if (m_input)
+    if (m_input) {
         m_input->close();
+        m_input->deleteLater();
+    }
     m_input = nullptr;
 }
 
@@ -127,6 +129,9 @@ bool FlawRecordPageView::select(int column, int row)
         m_input = new FlawInputWindow(*this, data);
         m_input->show();
     }
+    // Closed by the user (Esc or its close box): the next selection shows it again.
+    if (m_input->isHidden())
+        m_input->show();
     refreshInput();
     applyFixedValues();
     update();

@@ -55,8 +55,10 @@ void ResultsListPageView::pageActivated()
 
 void ResultsListPageView::closeInput()
 {
-    if (m_input)
+    if (m_input) {
         m_input->close();
+        m_input->deleteLater();
+    }
     m_input = nullptr;
 }
 
@@ -93,6 +95,9 @@ void ResultsListPageView::select(const ResultsSelection& selection)
             placeInputWindow(m_input, this);
             m_input->show();
         }
+        // Closed by the user (Esc or its close box): the next selection shows it again.
+        if (m_input->isHidden())
+            m_input->show();
         m_input->refresh();
     }
     update();

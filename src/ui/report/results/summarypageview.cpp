@@ -67,8 +67,10 @@ void SummaryPageView::pageActivated()
 
 void SummaryPageView::closeInput()
 {
-    if (m_input)
+    if (m_input) {
         m_input->close();
+        m_input->deleteLater();
+    }
     m_input = nullptr;
 }
 
@@ -112,6 +114,9 @@ void SummaryPageView::select(int column, int row)
         placeInputWindow(m_input, this);
         m_input->show();
     }
+    // Closed by the user (Esc or its close box): the next selection shows it again.
+    if (m_input->isHidden())
+        m_input->show();
     m_input->refresh();
     update();
 }

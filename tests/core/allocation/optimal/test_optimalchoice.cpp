@@ -4,6 +4,7 @@
 #include "core/allocation/optimal/optimalchoice.h"
 #include "core/allocation/optimal/optimalplan.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -84,4 +85,30 @@ TEST(OptimalChoice, MixedPlanGivesItsBoundsInSteel)
     const OptimalChoice mixed = chooseOptimalPlan(both, evaluate(both, { 9000, 6000 }), { true });
     ASSERT_TRUE(mixed.mixed);
     EXPECT_DOUBLE_EQ(mixed.mixed->steelTotal, 15000);
+}
+
+TEST(OptimalChoice, CancelEndsEverySearchWithAPlanNoWorseThanTheDefaultAndTellsProgress)
+{
+    AllocationJob job;
+    std::vector<double> pieces;
+    for (int i = 0; i < 300; ++i)
+        pieces.push_back(700 + (i * 7919) % 4300);
+    fillJob(job, 2, 0, 0, pieces);
+    const CandidateEvaluation evaluation = evaluate(job, { 12000, 9000, 6000 });
+    std::atomic<bool> cancel { true };
+    std::vector<int> told;
+    OptimalChoiceRequest request;
+    request.cancel = &cancel;
+    request.progress = [&](int next, const std::vector<OptimalCandidate>& done) {
+        EXPECT_EQ(done.size(), told.size()) << "the candidates finished before the next";
+        told.push_back(next);
+    };
+    const OptimalChoice choice = chooseOptimalPlan(job, evaluation, request);
+    ASSERT_TRUE(choice.solved) << choice.error;
+    EXPECT_EQ(told, (std::vector<int> { 0, 1, 2 }));
+    for (const OptimalCandidate& c : choice.candidates) {
+        ASSERT_TRUE(c.result.solved);
+        EXPECT_LE(c.result.steelTotal, c.defaultSteel);
+        EXPECT_TRUE(c.result.provenOptimal || c.result.timeLimitReached);
+    }
 }

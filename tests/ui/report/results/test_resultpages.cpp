@@ -26,8 +26,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -413,6 +415,30 @@ TEST_F(FlawPageTest, RowCommandsAndTheFirstRowOfLaterSheets)
     EXPECT_EQ(host.flashes, 1);
 }
 
+TEST_F(FlawPageTest, TheAddRowButtonStaysClearOfTheOtherControlsAtEveryHeight)
+{
+    using Id = FlawInputWindow::Id;
+    select(5, 0);
+    QWidget* add = findControl(input(), Id::AddRowId);
+    QWidget* text = findControl(input(), Id::ReportId);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(add->fontMetrics().horizontalAdvance(controlText(input(), Id::AddRowId)), add->width() - 8);
+    for (const int height : { 340, 600, 1000 }) {
+        input()->resize(1020, height);
+        QCoreApplication::processEvents();
+        EXPECT_LE(add->geometry().bottom(), height) << height;
+        EXPECT_GT(add->y(), text->geometry().bottom()) << height;
+        EXPECT_GE(text->height(), 60) << height;
+        for (QWidget* other : input()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != add && other->isVisible())
+                EXPECT_FALSE(add->geometry().intersects(other->geometry()))
+                    << height << " " << controlId(other) << " "
+                    << controlText(input(), controlId(other)).toStdString();
+        }
+    }
+}
+
 TEST_F(FlawPageTest, TheJudgementTextPrintsOverAsManySheetsAsItNeeds)
 {
     using Id = FlawInputWindow::Id;
@@ -491,4 +517,41 @@ TEST(DefectDiagramPageTest, StepsBetweenItsSheets)
     page.stepPage(1);
     EXPECT_EQ(report.results.diagramShownPage, 1);
     EXPECT_EQ(host.flashes, 2);
+}
+
+// An input window closed by the user comes back with the next selection, on each of the three pages;
+// a page that stops being shown frees its input window.
+TEST(ResultInputWindows, ClosedByTheUserTheyComeBackWithTheNextSelection)
+{
+    ScriptedSeam seam;
+    InspectionReport report;
+    TestPageHost host;
+    setLocation(report, 0, 0, 0, u"C1", u"1", {});
+    insertFlawRecord(report.results, 1);
+    report.results.flawRecords[0].texts[kFlawDataNo].set(u"1");
+    repaginateFlawRecords(report.results);
+    ResultsListPageView list(report, host);
+    FlawRecordPageView flaws(report, host);
+    SummaryPageView summary(report, host);
+    const std::function<QWidget*()> windows[] = { [&] { return list.inputWindow(); },
+        [&] { return flaws.inputWindow(); }, [&] { return summary.inputWindow(); } };
+    ReportPageWidget* pages[] = { &list, &flaws, &summary };
+    const QPoint cells[] = { resultsCell(0, 0, 0), QPoint(148, 475), QPoint(376, 304) };
+    for (int i = 0; i < 3; ++i) {
+        pages[i]->pageActivated();
+        seam.messages.clear();
+        click(pages[i], cells[i].x(), cells[i].y());
+        QPointer<QWidget> window = windows[i]();
+        ASSERT_NE(window, nullptr) << i;
+        ASSERT_TRUE(window->isVisible()) << i;
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << i;
+        click(pages[i], cells[i].x(), cells[i].y());
+        ASSERT_EQ(windows[i](), window.data()) << i;
+        EXPECT_TRUE(window->isVisible()) << i;
+        pages[i]->pageDeactivated();
+        EXPECT_EQ(windows[i](), nullptr) << i;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << i;
+    }
 }

@@ -1,0 +1,57 @@
+// The optimal searches on a thread of their own.
+#include "ui/allocation/optimalrun.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <algorithm>
+
+namespace varnholt {
+
+OptimalRun::OptimalRun(const AllocationJob& job, const CandidateEvaluation& evaluation,
+    const OptimalFlags& flags, const OptimalChoiceRequest& request, OptimalSolver solver, QObject* parent)
+    : QObject(parent)
+    , m_job(std::make_unique<AllocationJob>(job))
+    , m_evaluation(evaluation)
+{
+    OptimalChoiceRequest ownRequest = request;
+    ownRequest.cancel = &m_cancel;
+    // The default proposal is the best plan before any search has ended.
+    const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
+    const double defaultSteel = k < static_cast<int>(evaluation.results.size())
+        ? evaluation.results[static_cast<std::size_t>(k)].steelTotal
+        : 0.0;
+    ownRequest.progress = [this, defaultSteel](int next, const std::vector<OptimalCandidate>& finished) {
+        double best = defaultSteel;
+        for (const OptimalCandidate& c : finished) {
+            if (c.usable && c.result.solved && (best <= 0 || c.result.steelTotal < best))
+                best = c.result.steelTotal;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, next, best] { emit progress(next, best); }, Qt::QueuedConnection);
+    };
+    m_thread = std::thread([this, flags, ownRequest, solver = std::move(solver)] {
+        OptimalProposal result = solver(*m_job, m_evaluation, flags, ownRequest);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result)]() mutable {
+                m_result = std::move(result);
+                m_finished = true;
+                emit done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+OptimalRun::~OptimalRun()
+{
+    cancel();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void OptimalRun::cancel()
+{
+    m_cancel.store(true);
+}
+
+} // namespace varnholt
