@@ -324,5 +324,24 @@ TEST_F(UsageUiTest, ChangedTrimsMoveTheRemainderAndTheBarAtOnce)
     EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4484.0");
 }
 
+TEST(NcFilePage, APathTooLongForItsCellIsRefused)
+{
+    ScriptedSeam seam;
+    QWidget parent;
+    NcFilePage page(&parent);
+    const QString longPath = QStringLiteral("/") + QString(260, QLatin1Char('d')) + QStringLiteral("/a.dxf");
+    seam.answerFile(longPath);
+    QTest::mouseClick(findControl(&page, 3003), Qt::LeftButton);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("NC ファイル名が長すぎます。　!!"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_TRUE(page.fields().path.empty());
+
+    seam.answerFile(QStringLiteral("/shop/a.v2.dxf"));
+    QTest::mouseClick(findControl(&page, 3003), Qt::LeftButton);
+    EXPECT_EQ(page.fields().path, u"/shop/a.v2.dxf");
+    EXPECT_TRUE(page.fields().dxf);
+}
+
 } // namespace
 } // namespace varnholt::inventorytest
