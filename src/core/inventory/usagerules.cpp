@@ -267,6 +267,15 @@ std::optional<Message> applyTrims(InventoryState& state, std::u16string_view hea
             return refusal(u"切り代、切捨てには 0 以上の数値を入力してください。");
         values[i] = value;
     }
+    // The parts already registered must still fit the piece with the new losses.
+    if (state.current() && state.usagePage == kLinearPage && !state.linearList.empty()
+        && !writtenOffWhole(state)) {
+        std::vector<double> lengths;
+        for (const TextRow& part : state.linearList.rows())
+            lengths.push_back(storedNumber(part.cells[UsageField::Length]));
+        if (state.stockLength < usedLengthOf(lengths, values[0], values[1]) + values[2])
+            return refusal(formatString(u"定尺サイズ %.1lfm を超えています。　!!", state.stockLength / 1000));
+    }
     state.headTrim = values[0];
     state.kerf = values[1];
     state.tailTrim = values[2];

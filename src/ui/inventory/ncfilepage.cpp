@@ -1,6 +1,7 @@
 // The NC-file page.
 #include "ui/inventory/ncfilepage.h"
 
+#include "core/text/textops.h"
 #include "ui/toolkit/controlevents.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/seams.h"
@@ -75,6 +76,12 @@ void NcFilePage::browse()
     const QString chosen = chooseOpenFile(window(), request);
     if (chosen.isEmpty())
         return;
+    // The cell keeps 255 characters: a longer path would be stored cut, naming another file.
+    if (chosen.size() >= static_cast<qsizetype>(kFieldCapacity)) {
+        ask(window(), QStringLiteral("NC ファイル名が長すぎます。　!!"), QStringLiteral("ERROR"),
+            MessageIcon::None);
+        return;
+    }
     // The format follows the file name's own extension, whatever full stops the folders hold.
     showPart(chosen.toStdU16String(), isDxfPath(chosen.toStdU16String()));
 }

@@ -45,13 +45,13 @@ const std::array<ControlSpec, 23> kControls = { {
     { 0, cls::Static, QStringLiteral("作 成"), NoWrap, 345, 495, 45, 16, 3008, kLabelFont },
     { 0, cls::EditCr, QString(), Centre, 100, 608, 400, 28, CoverPage::FirstCompanyLineId, 17 },
     { 0, cls::EditCr, QString(), Centre, 100, 640, 400, 20, CoverPage::FirstCompanyLineId + 1, kFieldFont },
-    { 0, cls::Static, QStringLiteral("TEL:"), NoWrap, 170, 663, 44, 15, 3009, kLabelFont },
+    { 0, cls::Static, QStringLiteral("TEL:"), NoWrap, 170, 662, 44, 15, 3009, kLabelFont },
     { 0, cls::EditCr, QString(), 0, 215, 662, 250, 16, CoverPage::FirstCompanyLineId + 2, kFieldFont },
-    { 0, cls::Static, QStringLiteral("FAX:"), NoWrap, 170, 679, 44, 15, 3010, kLabelFont },
+    { 0, cls::Static, QStringLiteral("FAX:"), NoWrap, 170, 678, 44, 15, 3010, kLabelFont },
     { 0, cls::EditCr, QString(), 0, 215, 678, 250, 16, CoverPage::FirstCompanyLineId + 3, kFieldFont },
-    { 0, cls::Static, QStringLiteral("URL:"), NoWrap, 170, 695, 44, 15, 3011, kLabelFont },
+    { 0, cls::Static, QStringLiteral("URL:"), NoWrap, 170, 694, 44, 15, 3011, kLabelFont },
     { 0, cls::EditCr, QString(), 0, 215, 694, 250, 16, CoverPage::FirstCompanyLineId + 4, kFieldFont },
-    { 0, cls::Static, QStringLiteral("E-mail:"), NoWrap, 160, 711, 54, 15, 3012, kLabelFont },
+    { 0, cls::Static, QStringLiteral("E-mail:"), NoWrap, 160, 710, 54, 15, 3012, kLabelFont },
     { 0, cls::EditCr, QString(), 0, 215, 710, 250, 16, CoverPage::FirstCompanyLineId + 5, kFieldFont },
 } };
 

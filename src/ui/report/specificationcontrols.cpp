@@ -49,12 +49,12 @@ void addColumn(std::vector<ControlSpec>& table, int dx, int did, int d)
             label(QString::fromUtf16(detectorLabels[i]), lx, detectorRows[i], 77, 3008 + did + i));
     // detector values: fields 12 + 5d .. 16 + 5d, the check date in the third row
     const int firstField = kIdFirstField + 12 + 5 * d;
-    table.push_back(field(firstField, fx, 298, 125));
-    table.push_back(field(firstField + 1, fx, 316, 125));
-    addDate(table, d == 0 ? kIdEraDetector1 : kIdEraDetector2, kIdFirstDate + 6 + 3 * d, fx, 334, 3015 + did);
-    table.push_back(field(firstField + 2, fx, 352, 125));
-    table.push_back(field(firstField + 3, fx, 370, 125));
-    table.push_back(field(firstField + 4, fx, 388, 125));
+    table.push_back(field(firstField, fx, 297, 125));
+    table.push_back(field(firstField + 1, fx, 315, 125));
+    addDate(table, d == 0 ? kIdEraDetector1 : kIdEraDetector2, kIdFirstDate + 6 + 3 * d, fx, 333, 3015 + did);
+    table.push_back(field(firstField + 2, fx, 351, 125));
+    table.push_back(field(firstField + 3, fx, 369, 125));
+    table.push_back(field(firstField + 4, fx, 387, 125));
 
     const char16_t* probeLabels[]
         = { u"製造所名", u"製造番号", u"呼称", u"STB屈折角", u"入射点", u"不感帯", u"分解能", u"感度余裕値" };
@@ -63,10 +63,10 @@ void addColumn(std::vector<ControlSpec>& table, int dx, int did, int d)
         table.push_back(label(QString::fromUtf16(probeLabels[i]), lx, probeRows[i], 77, 3018 + did + i));
     const int firstProbeField = kIdFirstField + 22 + 3 * d;
     for (int i = 0; i < 3; ++i)
-        table.push_back(field(firstProbeField + i, fx, probeRows[i] - 1, 125));
+        table.push_back(field(firstProbeField + i, fx, probeRows[i] - 2, 125));
     const char16_t* units[] = { u"°", u"mm", u"mm", u"mm", u"dB" };
     for (int i = 0; i < 5; ++i) {
-        table.push_back(field(kIdFirstNumber + 5 * d + i, fx, probeRows[3 + i] - 1, 60, Right));
+        table.push_back(field(kIdFirstNumber + 5 * d + i, fx, probeRows[3 + i] - 2, 60, Right));
         table.push_back(label(QString::fromUtf16(units[i]), fx + 63, probeRows[3 + i], 24, 3026 + did + i));
     }
 }
@@ -84,11 +84,11 @@ std::vector<ControlSpec> buildTable()
     t.push_back(field(kIdFirstHead + 1, 120, 146, 380, Centre));
 
     t.push_back(label(QStringLiteral("検査範囲"), 48, 177, 46, 3004, Centre));
-    t.push_back(field(kIdFirstField + 0, 99, 176, 74));
+    t.push_back(field(kIdFirstField + 0, 100, 176, 74));
     t.push_back(label(QStringLiteral("検査日"), 177, 177, 56, 3005, Centre));
-    addDate(t, kIdEraFrom, kIdFirstDate, 240, 176, 3040);
+    addDate(t, kIdEraFrom, kIdFirstDate, 257, 176, 3040);
     t.push_back(label(QStringLiteral("～"), 376, 177, 12, 3043));
-    addDate(t, kIdEraTo, kIdFirstDate + 3, 390, 176, 3044);
+    addDate(t, kIdEraTo, kIdFirstDate + 3, 407, 176, 3044);
 
     t.push_back(label(QStringLiteral("被検査物の材質"), 50, 196, 104, 3006, Centre));
     t.push_back(field(kIdFirstField + 1, 160, 195, 148));
@@ -116,22 +116,22 @@ std::vector<ControlSpec> buildTable()
     t.push_back(label(QStringLiteral("接触媒質"), 98, 566, 77, 3054));
     t.push_back(label(QStringLiteral("感度補正量"), 98, 584, 77, 3056));
     t.push_back(label(QStringLiteral("探傷範囲"), 98, 602, 77, 3057));
-    t.push_back(field(kIdFirstField + 28, 181, 565, 125));
-    t.push_back(field(kIdFirstNumber + 10, 181, 583, 60, Right));
+    t.push_back(field(kIdFirstField + 28, 181, 564, 125));
+    t.push_back(field(kIdFirstNumber + 10, 181, 582, 60, Right));
     t.push_back(label(QStringLiteral("dB"), 244, 584, 24, 3058));
-    t.push_back(field(kIdFirstField + 31, 181, 601, 125));
+    t.push_back(field(kIdFirstField + 31, 181, 600, 125));
     t.push_back({ 0, cls::Static, QStringLiteral("距離振幅特性曲線"), NoWrap, 314, 567, 77, kRowHeight, 3254,
         kSmallLabelFont });
     t.push_back(label(QStringLiteral("検査時期"), 314, 584, 77, 3256));
     t.push_back(label(QStringLiteral("探傷感度"), 314, 602, 77, 3257));
-    t.push_back(field(kIdFirstField + 29, 397, 565, 125));
-    t.push_back(field(kIdFirstField + 30, 397, 583, 125));
-    t.push_back(field(kIdFirstField + 32, 397, 601, 125));
+    t.push_back(field(kIdFirstField + 29, 397, 564, 125));
+    t.push_back(field(kIdFirstField + 30, 397, 582, 125));
+    t.push_back(field(kIdFirstField + 32, 397, 600, 125));
 
     t.push_back(label(QStringLiteral("適用規格"), 49, 637, 46, 3126, Centre));
     t.push_back(field(kIdFirstHead + 2, 101, 627, 420));
     t.push_back(label(QStringLiteral("合否判定"), 98, 647, 58, 3127, Centre));
-    t.push_back(field(kIdFirstField + 33, 162, 646, 360));
+    t.push_back(field(kIdFirstField + 33, 165, 645, 357));
     t.push_back(label(QStringLiteral("記事"), 49, 673, 46, 3128, Centre));
     t.push_back({ 0, cls::Edit, QString(), MultiLine | NoBorder, 57, 685, 460, 50, kIdRemarks, kFieldFont });
 

@@ -6,7 +6,10 @@
 #include "ui/toolkit/seams.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace varnholt {
 
@@ -22,6 +25,20 @@ QString dateTitle(const char16_t* format, QDate date)
     std::u16string out;
     formatText(out, format, date.year(), date.month(), date.day());
     return QString::fromStdU16String(out);
+}
+
+/// A window's position moved so that a window of the given size stays on the screen of the point: a
+/// label near the bottom of the screen must not put the OK button out of reach.
+QPoint keptOnScreen(QPoint at, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return at;
+    const QRect area = screen->availableGeometry();
+    return { std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())) };
 }
 
 } // namespace
@@ -51,7 +68,8 @@ DatePicker::DatePicker(QWidget* owner, DatePickRecord& record)
     control<QPushButton>(this, OkId)->setGeometry(80, calendarSize.height() + 7, 60, 20);
     // The window is the calendar plus 35 by 70 pixels with its frame: its client area is 20 by 35.
     setFixedSize(calendarSize.width() + 20, calendarSize.height() + 35);
-    move(record.position);
+    // The frame is not known before the window is shown: room for a title bar and borders.
+    move(keptOnScreen(record.position, size() + QSize(10, 40)));
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DatePicker::selectionChanged);
     connect(controlEvents(this), &ControlEvents::command, this, [this](int id, int code, QWidget*) {

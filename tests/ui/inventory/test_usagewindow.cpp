@@ -311,9 +311,36 @@ TEST_F(UsageUiTest, ChangedTrimsMoveTheRemainderAndTheBarAtOnce)
     EXPECT_EQ(steps.back().text, u"残り 4470");
     EXPECT_EQ(window->state().linearList.firstSelected(), 0); // the chosen part stays chosen
 
+    // Losses under which the parts no longer fit the piece are refused.
+    KerfWindow kerf(usage, window->state());
+    typeInto(control<QLineEdit>(&kerf, 3007), QStringLiteral("4500"));
+    QTest::mouseClick(findControl(&kerf, 3010), Qt::LeftButton);
+    EXPECT_EQ(seam.messages.last().text, QStringLiteral("定尺サイズ 6.0m を超えています。　!!"));
+    EXPECT_DOUBLE_EQ(window->state().headTrim, 20);
+    EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4469.5");
+
     // Undo puts the old 残り back.
     window->undoAction()->trigger();
     EXPECT_EQ(stock().cell(0, StockField::Remaining), u"4484.0");
+}
+
+TEST(NcFilePage, APathTooLongForItsCellIsRefused)
+{
+    ScriptedSeam seam;
+    QWidget parent;
+    NcFilePage page(&parent);
+    const QString longPath = QStringLiteral("/") + QString(260, QLatin1Char('d')) + QStringLiteral("/a.dxf");
+    seam.answerFile(longPath);
+    QTest::mouseClick(findControl(&page, 3003), Qt::LeftButton);
+    ASSERT_EQ(seam.messages.size(), 1);
+    EXPECT_EQ(seam.messages[0].text, QStringLiteral("NC ファイル名が長すぎます。　!!"));
+    EXPECT_EQ(seam.messages[0].caption, QStringLiteral("ERROR"));
+    EXPECT_TRUE(page.fields().path.empty());
+
+    seam.answerFile(QStringLiteral("/shop/a.v2.dxf"));
+    QTest::mouseClick(findControl(&page, 3003), Qt::LeftButton);
+    EXPECT_EQ(page.fields().path, u"/shop/a.v2.dxf");
+    EXPECT_TRUE(page.fields().dxf);
 }
 
 } // namespace

@@ -162,3 +162,46 @@ TEST(CoverPage, PrintedCover)
     EXPECT_TRUE(screen.calls(CanvasOp::Text).isEmpty());
     EXPECT_EQ(screen.calls(CanvasOp::Line).size(), 13);
 }
+
+TEST(CoverPage, ControlsInTheirPlaces)
+{
+    // Left and top in page units of the cover's controls, as the cover places them.
+    ScriptedSeam seam;
+    InspectionReport report;
+    TestPageHost host;
+    CoverPage page(report, host);
+    struct Case {
+        int id;
+        int x;
+        int y;
+    };
+    const std::vector<Case> cases = {
+        { CoverPage::TitleId, 181, 80 },
+        { CoverPage::ProjectLabelId, 78, 259 },
+        { CoverPage::ProjectId, 150, 257 },
+        { CoverPage::EraId, 194, 400 },
+        { CoverPage::YearId, 235, 399 },
+        { CoverPage::MonthId, 275, 399 },
+        { CoverPage::DayId, 315, 399 },
+        { 3006, 210, 495 },
+        { 3007, 275, 495 },
+        { 3008, 345, 495 },
+        { CoverPage::FirstCompanyLineId, 100, 608 },
+        { CoverPage::FirstCompanyLineId + 1, 100, 640 },
+        { 3009, 170, 662 },
+        { CoverPage::FirstCompanyLineId + 2, 215, 662 },
+        { 3010, 170, 678 },
+        { CoverPage::FirstCompanyLineId + 3, 215, 678 },
+        { 3011, 170, 694 },
+        { CoverPage::FirstCompanyLineId + 4, 215, 694 },
+        { 3012, 160, 710 },
+        { CoverPage::FirstCompanyLineId + 5, 215, 710 },
+    };
+    for (const Case& c : cases) {
+        const QWidget* widget = findControl(&page, c.id);
+        ASSERT_NE(widget, nullptr) << c.id;
+        EXPECT_EQ(widget->pos(), QPoint(c.x, c.y)) << c.id;
+    }
+    EXPECT_EQ(findControl(&page, CoverPage::ProjectId)->size(), QSize(300, 45));
+    EXPECT_EQ(findControl(&page, CoverPage::FirstCompanyLineId)->width(), 400);
+}

@@ -226,3 +226,48 @@ TEST(SpecificationPage, InspectionDateCases)
         EXPECT_NEAR(unitsY(*date), 177, 1e-9);
     }
 }
+
+TEST(SpecificationPage, FieldsSitInTheirCells)
+{
+    // The left and top of the input fields in page units, as the form places them.
+    ScriptedSeam seam;
+    InspectionReport report;
+    TestPageHost host;
+    SpecificationPage page(report, host);
+    struct Case {
+        int id;
+        int x;
+        int y;
+    };
+    const std::vector<Case> cases = {
+        { kIdFirstHead, 120, 91 }, // project
+        { kIdFirstHead + 1, 120, 146 }, // contractor
+        { kIdFirstField + 0, 100, 176 }, // scope
+        { kIdFirstDate, 280, 176 }, // inspection from
+        { kIdFirstDate + 3, 430, 176 }, // inspection to
+        { kIdFirstField + 1, 160, 195 }, // material (the thickness shares the line)
+        { kIdFirstField + 3, 60, 239 }, // engineer rows, right of the marks
+        { kIdFirstField + 4, 183, 239 },
+        { kIdFirstField + 8, 364, 256 },
+        { kIdFirstField + 9, 60, 273 },
+        { kIdFirstField + 12, 181, 297 }, // detector 1, first row
+        { kIdFirstField + 17, 397, 297 }, // detector 2
+        { kIdFirstField + 16, 181, 387 },
+        { kIdFirstField + 22, 181, 412 }, // probe 1, first row
+        { kIdFirstNumber + 4, 181, 538 }, // probe 1, last row
+        { kIdFirstNumber + 9, 397, 538 },
+        { kIdFirstField + 28, 181, 564 }, // conditions
+        { kIdFirstNumber + 10, 181, 582 },
+        { kIdFirstField + 32, 397, 600 },
+        { kIdFirstHead + 2, 101, 627 }, // applied standard
+        { kIdFirstField + 33, 165, 645 }, // acceptance rule
+        { kIdRemarks, 57, 685 },
+    };
+    for (const Case& c : cases) {
+        const QWidget* field = findControl(&page, c.id);
+        ASSERT_NE(field, nullptr) << c.id;
+        EXPECT_EQ(field->pos(), QPoint(c.x, c.y)) << c.id;
+    }
+    EXPECT_EQ(findControl(&page, kIdRemarks)->size(), QSize(460, 50));
+    EXPECT_EQ(findControl(&page, kIdFirstHead)->size(), QSize(380, 45));
+}

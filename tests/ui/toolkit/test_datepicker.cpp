@@ -63,6 +63,16 @@ TEST(DatePicker, ClosingReturnsZeroButKeepsTheSelection)
     EXPECT_EQ(record.date, QDate(2023, 12, 24));
 }
 
+TEST(DatePicker, ALabelNearTheScreenEdgeKeepsThePickerOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    DatePickRecord record { area.bottomRight() - QPoint(5, 5), {} };
+    DatePicker picker(nullptr, record);
+    EXPECT_TRUE(area.contains(QRect(picker.pos(), picker.size())))
+        << picker.pos().x() << "," << picker.pos().y();
+    EXPECT_LE(picker.y() + picker.height() + 30, area.bottom() + 1);
+}
+
 void touch(const QString& path, const QDateTime& time)
 {
     QFile file(path);

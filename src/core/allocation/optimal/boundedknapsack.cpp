@@ -13,38 +13,44 @@ namespace varnholt::optimal {
 namespace {
 
 // In place, from the top down so that f[c - w] still holds the value without the item:
-// f[c] = max(f[c], f[c - w] + v) for c in [lo, hi), with bit c of `bits` set where taking the item
-// is strictly better. Returns the bits of one word's range.
-std::uint64_t relaxPlain(double* f, std::size_t w, std::size_t lo, std::size_t hi, double v)
+// f[c] = max(f[c], f[c - w] + v) for c in [lo, hi), setting bit c of `bits` (cleared before) where
+// taking the item is strictly better.
+void relaxPlain(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
 {
-    std::uint64_t mask = 0;
     for (std::size_t c = hi; c-- > lo;) {
         const double with = f[c - w] + v;
         const bool take = with > f[c];
         f[c] = take ? with : f[c];
-        mask |= std::uint64_t(take) << (c & 63);
+        bits[c >> 6] |= std::uint64_t(take) << (c & 63);
     }
-    return mask;
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target("avx2"))) std::uint64_t relaxAvx2(
-    double* f, std::size_t w, std::size_t lo, std::size_t hi, double v)
+__attribute__((target("avx2"))) void relaxAvx2(
+    double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
 {
-    // Four cells at a time; reading f[c - w .. c - w + 3] is safe while w > 3.
-    const std::size_t top = std::max(lo, hi & ~std::size_t(3));
-    std::uint64_t mask = relaxPlain(f, w, top, hi, v);
+    // Eight cells at a time, in one pass over the whole range (a group of eight aligned cells lies
+    // within one word of bits); reading f[c - w .. c - w + 7] before writing f[c ..] is safe while
+    // w > 7.
+    const std::size_t top = std::max(lo, hi & ~std::size_t(7));
+    relaxPlain(f, bits, w, top, hi, v);
     const __m256d add = _mm256_set1_pd(v);
     std::size_t c = top;
-    while (c >= lo + 4) {
-        c -= 4;
-        const __m256d with = _mm256_add_pd(_mm256_loadu_pd(f + c - w), add);
-        const __m256d without = _mm256_loadu_pd(f + c);
-        const __m256d take = _mm256_cmp_pd(with, without, _CMP_GT_OQ);
-        _mm256_storeu_pd(f + c, _mm256_blendv_pd(without, with, take));
-        mask |= static_cast<std::uint64_t>(_mm256_movemask_pd(take)) << (c & 63);
+    while (c >= lo + 8) {
+        c -= 8;
+        const __m256d withHigh = _mm256_add_pd(_mm256_loadu_pd(f + c + 4 - w), add);
+        const __m256d withLow = _mm256_add_pd(_mm256_loadu_pd(f + c - w), add);
+        const __m256d withoutHigh = _mm256_loadu_pd(f + c + 4);
+        const __m256d withoutLow = _mm256_loadu_pd(f + c);
+        const __m256d takeHigh = _mm256_cmp_pd(withHigh, withoutHigh, _CMP_GT_OQ);
+        const __m256d takeLow = _mm256_cmp_pd(withLow, withoutLow, _CMP_GT_OQ);
+        _mm256_storeu_pd(f + c + 4, _mm256_blendv_pd(withoutHigh, withHigh, takeHigh));
+        _mm256_storeu_pd(f + c, _mm256_blendv_pd(withoutLow, withLow, takeLow));
+        const auto mask
+            = static_cast<std::uint64_t>(_mm256_movemask_pd(takeLow) | (_mm256_movemask_pd(takeHigh) << 4));
+        bits[c >> 6] |= mask << (c & 63);
     }
-    return mask | relaxPlain(f, w, lo, c, v);
+    relaxPlain(f, bits, w, lo, c, v);
 }
 
 bool hasAvx2()
@@ -60,19 +66,12 @@ bool hasAvx2()
 void relax(double* f, std::uint64_t* bits, std::size_t w, std::size_t size, double v)
 {
 #if defined(__GNUC__) && defined(__x86_64__)
-    const bool wide = hasAvx2() && w > 3;
-#endif
-    for (std::size_t word = (size - 1) >> 6; word + 1 > 0 && word * 64 + 63 >= w; --word) {
-        const std::size_t lo = std::max(w, word * 64);
-        const std::size_t hi = std::min(size, word * 64 + 64);
-#if defined(__GNUC__) && defined(__x86_64__)
-        if (wide) {
-            bits[word] = relaxAvx2(f, w, lo, hi, v);
-            continue;
-        }
-#endif
-        bits[word] = relaxPlain(f, w, lo, hi, v);
+    if (hasAvx2() && w > 7) {
+        relaxAvx2(f, bits, w, w, size, v);
+        return;
     }
+#endif
+    relaxPlain(f, bits, w, w, size, v);
 }
 
 } // namespace

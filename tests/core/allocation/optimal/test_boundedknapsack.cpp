@@ -39,12 +39,13 @@ TEST(BoundedKnapsack, MatchesBruteForceOnSmallInstances)
         std::vector<double> v;
         std::vector<int> b;
         for (std::size_t t = 0; t < types; ++t) {
-            // Small weights take the scalar path, larger ones the wide one.
-            w.push_back(round % 2 ? 1 + random() % 3 : 1 + random() % 40);
+            // Weights below 8 take the scalar path, larger ones the wide one.
+            w.push_back(round % 2 ? 1 + random() % 7 : 1 + random() % 40);
             v.push_back(static_cast<double>(random() % 1000) / 997.0 - 0.1);
             b.push_back(static_cast<int>(random() % 4));
         }
-        const std::int64_t capacity = static_cast<std::int64_t>(random() % 130);
+        // Some tables span several words of the taken bits.
+        const std::int64_t capacity = static_cast<std::int64_t>(random() % (round % 3 ? 130 : 400));
         BoundedKnapsack knapsack;
         knapsack.solve(w, v, b, capacity);
         for (std::int64_t c = 0; c <= capacity; c += 7) {
