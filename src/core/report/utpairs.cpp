@@ -123,6 +123,16 @@ bool UtPairReader::next(UtPair& pair)
     return false;
 }
 
+std::size_t countUtPairs(std::string_view bytes, std::u16string_view headerStart)
+{
+    RecordReader records(bytes);
+    std::u16string header;
+    std::size_t count = 0;
+    while (records.nextInto(header, kUtHeaderMaxBytes / 2) && records.skip())
+        count += header.starts_with(headerStart) ? 1 : 0;
+    return count;
+}
+
 std::u16string formatUtInt(int value)
 {
     return formatString(u"%d", value);
