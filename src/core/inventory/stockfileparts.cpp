@@ -27,8 +27,41 @@ std::vector<RemainingPiece> remainingLinearPieces(
     return pieces;
 }
 
+namespace {
+
+// Registers `parts` on the piece `managementNumber` of the lists in `state`; the refusal when the
+// piece is missing or a plate or a part is refused (the lists may then hold the parts before it).
+std::optional<Message> registerOnPiece(
+    InventoryState& state, std::u16string_view managementNumber, const std::vector<LinearPartFields>& parts)
+{
+    state.currentRow = findStockRow(state, managementNumber);
+    if (state.currentRow < 0)
+        return Message { u"登録する行を選択してください。", u"ERROR", MessageIcon::Information,
+            MessageButtons::Ok };
+    refreshUsagePages(state);
+    if (state.usagePage != kLinearPage)
+        return Message { u"在庫リストの選択でしか変更できません。", u"Info", MessageIcon::Information,
+            MessageButtons::Ok };
+    for (const LinearPartFields& part : parts) {
+        if (std::optional<Message> refusal = checkLinearPartFields(part))
+            return refusal;
+        if (std::optional<Message> refusal = checkPartFits(state, storedNumber(part.length), -1))
+            return refusal;
+        registerLinearPart(state, part, -1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 PartsInFile registerLinearPartsInFile(const std::filesystem::path& path, const FileStamp& readStamp,
     std::u16string_view managementNumber, const std::vector<LinearPartFields>& parts, const Trims& trims)
+{
+    return registerPiecesPartsInFile(path, readStamp, { { std::u16string(managementNumber), parts } }, trims);
+}
+
+PartsInFile registerPiecesPartsInFile(const std::filesystem::path& path, const FileStamp& readStamp,
+    const std::vector<PieceParts>& pieces, const Trims& trims)
 {
     PartsInFile result;
     InventoryState state;
@@ -41,27 +74,15 @@ PartsInFile registerLinearPartsInFile(const std::filesystem::path& path, const F
         result.refusal = changedElsewhereMessage();
         return result;
     }
-    state.currentRow = findStockRow(state, managementNumber);
-    if (state.currentRow < 0) {
-        result.refusal = Message { u"登録する行を選択してください。", u"ERROR", MessageIcon::Information,
-            MessageButtons::Ok };
-        return result;
-    }
     state.headTrim = trims.headTrim;
     state.kerf = trims.kerf;
     state.tailTrim = trims.tailTrim;
-    refreshUsagePages(state);
-    if (state.usagePage != kLinearPage) {
-        result.refusal = Message { u"在庫リストの選択でしか変更できません。", u"Info",
-            MessageIcon::Information, MessageButtons::Ok };
-        return result;
-    }
-    for (const LinearPartFields& part : parts) {
-        if ((result.refusal = checkLinearPartFields(part)))
+    // Every piece is checked before the file is written once: one refusal leaves it untouched.
+    for (const PieceParts& piece : pieces) {
+        if ((result.refusal = registerOnPiece(state, piece.managementNumber, piece.parts))) {
+            result.refusedNumber = piece.managementNumber;
             return result;
-        if ((result.refusal = checkPartFits(state, storedNumber(part.length), -1)))
-            return result;
-        registerLinearPart(state, part, -1);
+        }
     }
     const StockFileWrite written = writeStockFile(path, state.stock, state.usage);
     if (!written.saved) {

@@ -39,6 +39,7 @@ struct Trims {
 
 struct PartsInFile {
     std::optional<Message> refusal; ///< nothing was written
+    std::u16string refusedNumber; ///< the 管理番号 of the piece refused, when a piece was
     FileStamp stamp; ///< of the file written
 };
 
@@ -49,5 +50,17 @@ struct PartsInFile {
 /// refused by the registration's rules, or when the save fails.
 PartsInFile registerLinearPartsInFile(const std::filesystem::path& path, const FileStamp& readStamp,
     std::u16string_view managementNumber, const std::vector<LinearPartFields>& parts, const Trims& trims);
+
+/// The parts of one stock piece for registerPiecesPartsInFile.
+struct PieceParts {
+    std::u16string managementNumber;
+    std::vector<LinearPartFields> parts;
+};
+
+/// Registers the parts of several pieces as registerLinearPartsInFile does for one, reading and
+/// saving the file once: when the file is stale or any piece or part is refused, nothing is
+/// written and `refusedNumber` names the piece.
+PartsInFile registerPiecesPartsInFile(const std::filesystem::path& path, const FileStamp& readStamp,
+    const std::vector<PieceParts>& pieces, const Trims& trims);
 
 } // namespace varnholt

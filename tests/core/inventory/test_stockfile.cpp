@@ -306,3 +306,62 @@ TEST_F(StockFileOnDisk, PartsFromAnotherToolGoThroughTheRules)
 
 } // namespace
 } // namespace varnholt
+
+namespace varnholt {
+namespace {
+
+using namespace inventorytest;
+
+TEST_F(StockFileOnDisk, PartsOfSeveralPiecesAreWrittenTogetherOrNotAtAll)
+{
+    InventoryState state;
+    fillInventory(state);
+    const std::filesystem::path path = folder / "several.stk";
+    const FileStamp stamp = writeStockFile(path, state.stock, state.usage).stamp;
+    const std::string before = *readWholeFile(path);
+    const Trims trims { 10, 2, 10 };
+    const std::vector<LinearPartFields> g1 { { u"J1", u"G1", u"1000", u"" } };
+
+    struct Case {
+        const char* what;
+        std::vector<PieceParts> pieces;
+        std::u16string refused;
+        std::u16string text;
+    };
+    const Case refusals[] = {
+        { "unknown number last", { { u"H1-1", g1 }, { u"X9-9", g1 } }, u"X9-9",
+            u"登録する行を選択してください。" },
+        { "plate", { { u"H2-1", g1 }, { u"P1-1", g1 } }, u"P1-1", u"在庫リストの選択でしか変更できません。" },
+        { "second piece too long", { { u"H1-1", g1 }, { u"H2-1", { { u"J1", u"G2", u"5977", u"" } } } },
+            u"H2-1", u"定尺サイズ 6.0m を超えています。　!!" },
+    };
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        const PartsInFile done = registerPiecesPartsInFile(path, stamp, c.pieces, trims);
+        ASSERT_TRUE(done.refusal);
+        EXPECT_EQ(done.refusal->text, c.text);
+        EXPECT_EQ(done.refusedNumber, c.refused);
+        EXPECT_TRUE(*readWholeFile(path) == before);
+    }
+
+    const PartsInFile done = registerPiecesPartsInFile(path, stamp,
+        { { u"H1-1", g1 }, { u"H2-1", { { u"J1", u"G2", u"500", u"" }, { u"J1", u"G3", u"700", u"" } } } },
+        trims);
+    ASSERT_FALSE(done.refusal);
+    TextTable stock = makeStockList(), usage = makeUsageList();
+    readStockFile(path, stock, usage);
+    ASSERT_EQ(usage.rowCount(), 3);
+    EXPECT_EQ(usage.cell(2, UsageField::ManagementNumber), u"H2-1");
+    EXPECT_EQ(usage.cell(2, UsageField::Mark), u"G3");
+    EXPECT_EQ(stock.cell(0, StockField::Remaining), u"4986.0");
+    EXPECT_EQ(stock.cell(1, StockField::Remaining), u"4784.0");
+
+    // The first stamp is stale now.
+    const std::string written = *readWholeFile(path);
+    const PartsInFile stale = registerPiecesPartsInFile(path, stamp, { { u"H1-1", g1 } }, trims);
+    ASSERT_TRUE(stale.refusal);
+    EXPECT_TRUE(*readWholeFile(path) == written);
+}
+
+} // namespace
+} // namespace varnholt
