@@ -4,6 +4,7 @@
 #include "cli/allocateinput.h"
 #include "cli/allocateoptions.h"
 #include "cli/allocateoutput.h"
+#include "cli/allocateremnants.h"
 #include "cli/commands.h"
 #include "cli/optimalreport.h"
 #include "cli/pdfoutput.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <sstream>
 
 namespace varnholt::cli {
 
@@ -52,9 +54,18 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             err << "varnholt-cli allocate: cannot read " << options.file << ": " << error << '\n';
             return 1;
         }
+        // The kind of the remnants: the job's own, not 自由設定 that --stock switches to.
+        const std::u16string remnantKind = options.kind ? fromUtf8(*options.kind)
+            : input->namesKind                          ? std::u16string(input->choice.kindName())
+                                                        : std::u16string();
         if (options.stock) {
             input->choice.selectKind(kFreeSettingKind);
             input->choice.freeText = fromUtf8(*options.stock);
+        }
+        if (options.inventory && (remnantKind.empty() || remnantKind == kFreeSettingName)) {
+            err << "varnholt-cli allocate: the job names no 形鋼; give the kind of the remnants with "
+                   "--kind\n";
+            return 1;
         }
 
         AllocationJob job;
@@ -73,26 +84,61 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             return 2;
 
         expandPieces(job, input->rows);
-        const CandidateEvaluation evaluation = evaluateCandidates(job);
-        int chosen = evaluation.proposed;
-        if (options.candidate) {
-            const auto k = static_cast<std::size_t>(*options.candidate);
-            if (k < evaluation.results.size() && evaluation.results[k].usable)
-                chosen = *options.candidate;
-            else
-                err << "varnholt-cli allocate: candidate " << *options.candidate
-                    << " cannot be chosen; planning the proposed one\n";
+        // With a stock file the remnants are filled first (by the default rule, also with
+        // --optimal) and the candidates plan only the pieces left over.
+        std::optional<RemnantSupply> supply;
+        RemnantPlan remnants;
+        AllocationJob rest;
+        if (options.inventory) {
+            int code = 0;
+            supply = readRemnantSupply(options, remnantKind, job, err, code);
+            if (!supply)
+                return code;
+            remnants = planSupply(job, *supply);
+            rest = restJob(job, remnants);
         }
-        selectCandidate(job, chosen);
-        if (pdf && writePlanPdf(job, *pdf, err) != 0)
+        AllocationJob& planned = supply ? rest : job;
+        // When the remnants take every piece there is nothing to buy: no candidate, no bar.
+        const bool nothingToBuy = supply && planned.pieces.empty();
+        CandidateEvaluation evaluation;
+        if (!nothingToBuy) {
+            evaluation = evaluateCandidates(planned);
+            int chosen = evaluation.proposed;
+            if (options.candidate) {
+                const auto k = static_cast<std::size_t>(*options.candidate);
+                if (k < evaluation.results.size() && evaluation.results[k].usable)
+                    chosen = *options.candidate;
+                else
+                    err << "varnholt-cli allocate: candidate " << *options.candidate
+                        << " cannot be chosen; planning the proposed one\n";
+            }
+            selectCandidate(planned, chosen);
+        }
+        if (pdf && writePlanPdf(planned, *pdf, err) != 0)
             return 1;
-        if (optimal.optimal)
-            return writeOptimalReport(out, err, job, evaluation, optimal, options.candidate, options.json);
+        JsonFields extra;
+        if (supply)
+            extra = [&](JsonWriter& json) { writeRemnantJson(json, job, *supply, remnants, planned); };
 
-        if (options.json)
-            writePlanJson(out, job, evaluation);
-        else
-            writePlanText(out, job, evaluation);
+        // The report is held back until the remnants cut are registered: a refusal writes nothing.
+        std::ostringstream report;
+        if (optimal.optimal && !nothingToBuy) {
+            const int code = writeOptimalReport(
+                report, err, planned, evaluation, optimal, options.candidate, options.json, extra);
+            if (code != 0)
+                return code;
+        } else if (options.json) {
+            writePlanJson(report, planned, evaluation, extra);
+        } else {
+            writePlanText(report, planned, evaluation);
+        }
+        if (supply && !options.json)
+            writeRemnantText(report, job, *supply, remnants);
+        if (supply && options.registerCuts) {
+            if (const int code = registerRemnantCuts(options, supply->stamp, job, remnants, err))
+                return code;
+        }
+        out << report.str();
         return 0;
     } catch (const std::bad_alloc&) {
         err << "varnholt-cli allocate: out of memory\n";

@@ -216,6 +216,7 @@ std::optional<AllocateInput> readAllocateInput(const std::filesystem::path& path
         if (!rows)
             return std::nullopt;
         input.rows = std::move(*rows);
+        input.namesKind = true;
     } else {
         input.rows = parseMemberCsv(*file.bytes, true);
     }

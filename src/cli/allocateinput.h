@@ -16,6 +16,7 @@ namespace varnholt::cli {
 struct AllocateInput {
     std::vector<MemberRow> rows;
     StockChoice choice; ///< from the stock-length rows of a .len file; nothing ticked otherwise
+    bool namesKind = false; ///< a .len file, whose choice names the job's 形鋼
 };
 
 /// Nothing, and the reason in `error`, when the file cannot be read: it is not a regular file, or a

@@ -12,6 +12,8 @@ namespace varnholt::cli {
 const char* const kAllocateUsage
     = "usage: varnholt-cli allocate FILE [--kerf MM] [--head MM] [--tail MM] [--stock M,M,...]\n"
       "                               [--candidate K] [--json]\n"
+      "                               [--inventory INV.stk [--kind K] [--numbers N1,N2,...]\n"
+      "                                [--register [--job J]]]\n"
       "  FILE           a member list (.len) or CSV/TSV lines: mark,length_mm,quantity\n"
       "  --kerf MM      length lost at each cut (default 2.0)\n"
       "  --head MM      irregular end trimmed off the head of each bar (default 0.0)\n"
@@ -19,6 +21,11 @@ const char* const kAllocateUsage
       "  --stock M,...  candidate stock lengths in metres; replaces those of a .len file\n"
       "  --candidate K  plan candidate K (0 = the longest) instead of the proposed one\n"
       "  --json         one JSON object instead of text\n"
+      "  --inventory F  cut the remnants of stock file F (not used up, of the job's kind) first\n"
+      "  --kind K       the 形鋼 of the remnants instead of the job's kind\n"
+      "  --numbers N,.. only the remnants with these 管理番号\n"
+      "  --register     write the parts cut from remnants to F as usage rows\n"
+      "  --job J        the 製番 of those rows (default: none)\n"
       "exit status: 0 planned, 1 unreadable file or bad arguments, 2 the run was refused\n";
 
 namespace {
@@ -55,6 +62,10 @@ const ValueOption kValueOptions[] = {
     { "--stock", [](const std::string& v, AllocateOptions& o) { return o.stock = v, true; } },
     { "--candidate", setCandidate },
     { "--time-limit", setTimeLimit },
+    { "--inventory", [](const std::string& v, AllocateOptions& o) { return o.inventory = v, true; } },
+    { "--kind", [](const std::string& v, AllocateOptions& o) { return o.kind = v, true; } },
+    { "--numbers", [](const std::string& v, AllocateOptions& o) { return o.numbers = v, true; } },
+    { "--job", [](const std::string& v, AllocateOptions& o) { return o.job = v, true; } },
 };
 
 } // namespace
@@ -77,6 +88,10 @@ bool parseAllocateOptions(const Arguments& args, AllocateOptions& options, std::
         }
         if (arg == "--json" && !inlineValue) {
             options.json = true;
+            continue;
+        }
+        if (arg == "--register" && !inlineValue) {
+            options.registerCuts = true;
             continue;
         }
         const ValueOption* option = nullptr;
@@ -109,6 +124,10 @@ bool parseAllocateOptions(const Arguments& args, AllocateOptions& options, std::
     }
     if (!haveFile) {
         err << "varnholt-cli allocate: no FILE given\n" << kAllocateUsage;
+        return false;
+    }
+    if (!options.inventory && (options.kind || options.numbers || options.registerCuts)) {
+        err << "varnholt-cli allocate: --kind, --numbers and --register need --inventory\n";
         return false;
     }
     return true;

@@ -17,6 +17,11 @@ struct AllocateOptions {
     std::optional<std::string> stock; ///< metres, comma-separated like the free setting
     std::optional<int> candidate; ///< 0-based candidate index to plan instead of the proposed one
     double timeLimit = 10.0; ///< seconds for the whole command with --optimal
+    std::optional<std::string> inventory; ///< a stock file (.stk) whose remnants are cut first
+    std::optional<std::string> kind; ///< 形鋼 of the remnants; the job's kind when not given
+    std::optional<std::string> numbers; ///< 管理番号 of the remnants that may be cut, comma-separated
+    std::string job; ///< 製番 of the usage rows --register writes
+    bool registerCuts = false; ///< --register: the remnants cut written back to the stock file
     bool json = false;
     bool help = false;
 };

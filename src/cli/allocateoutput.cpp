@@ -105,7 +105,8 @@ void writeBarsJson(JsonWriter& json, const AllocationJob& job)
     json.endArray();
 }
 
-void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation)
+void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation,
+    const JsonFields& extra)
 {
     JsonWriter json(out);
     json.beginObject();
@@ -125,6 +126,8 @@ void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateE
     json.value(evaluation.hint);
     writePlanFieldsJson(json, job);
     writeBarsJson(json, job);
+    if (extra)
+        extra(json);
     json.endObject();
     json.finish();
 }

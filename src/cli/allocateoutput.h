@@ -5,6 +5,7 @@
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
 
+#include <functional>
 #include <ostream>
 
 namespace varnholt::cli {
@@ -19,7 +20,11 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
 /// One JSON object: candidates [{length, usable, line}], proposed, selected, hint, barCount,
 /// steelTotal, pieceTotal, loss, bars by number [{number, length, used, room,
 /// pieces in slot order [{mark, length, sequence, position}]}].
-void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation);
+/// Fields written at the end of a plan's JSON object (the remnants of --inventory).
+using JsonFields = std::function<void(JsonWriter&)>;
+
+void writePlanJson(std::ostream& out, const AllocationJob& job, const CandidateEvaluation& evaluation,
+    const JsonFields& extra = {});
 
 /// A candidate's JSON fields: length, usable, line.
 void writeCandidateFields(JsonWriter& json, const CandidateResult& result);

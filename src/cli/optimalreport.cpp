@@ -127,7 +127,7 @@ void writeOptimalHead(JsonWriter& w, const AllocationJob& job, const CandidateEv
 // The end of an optimal report's JSON object: the time limit, the steel saved against the default
 // plan and the bars.
 void writeOptimalTail(JsonWriter& w, const AllocationJob& job, const OptimalChoice& choice, double steelTotal,
-    const OptimalRequest& request)
+    const OptimalRequest& request, const JsonFields& extra)
 {
     w.key("timeLimit");
     w.value(request.timeLimit);
@@ -138,6 +138,8 @@ void writeOptimalTail(JsonWriter& w, const AllocationJob& job, const OptimalChoi
     w.key("saving");
     w.value(choice.defaultProposedSteel - steelTotal);
     writeBarsJson(w, job);
+    if (extra)
+        extra(w);
     w.endObject();
     w.finish();
 }
@@ -164,7 +166,7 @@ void writeCutShortLine(std::ostream& out, const OptimalRequest& request)
 
 int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
-    bool json)
+    bool json, const JsonFields& extra)
 {
     const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { false, request.deadline });
     if (!choice.solved) {
@@ -195,7 +197,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.lowerBound);
         w.key("proven");
         w.value(r.provenOptimal);
-        writeOptimalTail(w, job, choice, r.steelTotal, request);
+        writeOptimalTail(w, job, choice, r.steelTotal, request, extra);
         return 0;
     }
     writeDefaultLines(out, evaluation);
@@ -214,7 +216,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 }
 
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
-    const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json)
+    const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json, const JsonFields& extra)
 {
     const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { true, request.deadline });
     if (!choice.solved) {
@@ -240,7 +242,7 @@ int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
         w.value(r.provenOptimal);
         w.key("seconds");
         w.value(r.seconds);
-        writeOptimalTail(w, job, choice, r.steelTotal, request);
+        writeOptimalTail(w, job, choice, r.steelTotal, request, extra);
         return 0;
     }
     writeDefaultLines(out, evaluation);
@@ -275,11 +277,11 @@ OptimalRequest takeOptimalOptions(Arguments& args)
 
 int writeOptimalReport(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
-    bool json)
+    bool json, const JsonFields& extra)
 {
     if (request.mixed)
-        return reportMixed(out, err, job, evaluation, request, json);
-    return reportPerCandidate(out, err, job, evaluation, request, candidate, json);
+        return reportMixed(out, err, job, evaluation, request, json, extra);
+    return reportPerCandidate(out, err, job, evaluation, request, candidate, json, extra);
 }
 
 } // namespace varnholt::cli

@@ -3,6 +3,7 @@
 // saved against the default plan; as text or JSON.
 #pragma once
 
+#include "cli/allocateoutput.h"
 #include "cli/commands.h"
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
@@ -32,6 +33,6 @@ OptimalRequest takeOptimalOptions(Arguments& args);
 /// job's plan and writes the report. Returns the exit code.
 int writeOptimalReport(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
-    bool json);
+    bool json, const JsonFields& extra = {});
 
 } // namespace varnholt::cli
