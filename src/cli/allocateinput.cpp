@@ -145,40 +145,59 @@ std::vector<MemberRow> parseMemberCsv(std::string_view text, bool stopAtUnplanna
     return rows;
 }
 
+namespace {
+
+// Calls `take` with each row of three records (the last may lack cells) until it answers false;
+// false when a record runs past the end of the bytes, with its offset in `damagedAt`.
+template <class Take> bool forEachRecordRow(std::string_view bytes, std::size_t& damagedAt, Take&& take)
+{
+    RecordReader reader(bytes);
+    std::array<std::u16string, 3> cells;
+    std::size_t filled = 0;
+    bool going = true;
+    while (going && reader.nextInto(cells[filled])) {
+        if (++filled == cells.size()) {
+            going = take(cells);
+            cells = {};
+            filled = 0;
+        }
+    }
+    if (going && filled > 0)
+        take(cells); // a last row with missing cells, as the set-up window reads it
+    damagedAt = reader.offset();
+    return !reader.damaged();
+}
+
+} // namespace
+
 std::optional<std::vector<MemberRow>> readMemberRecords(
     std::string_view bytes, StockChoice& choice, std::string& error)
 {
-    RecordReader reader(bytes);
-    std::vector<MemberRow> rows;
-    // Every record takes at least its 4-byte count, so this is as many rows as the file can hold:
-    // the rows never move while they are read.
-    rows.reserve(bytes.size() / 12 + 1);
-    TextTable stock = makeMemberList();
-    std::array<std::u16string, 3> cells;
-    std::size_t filled = 0;
-    auto endRow = [&] {
+    // Counted first, so the rows are allocated once at their size.
+    std::size_t count = 0;
+    std::size_t damagedAt = 0;
+    const bool whole = forEachRecordRow(bytes, damagedAt, [&](const std::array<std::u16string, 3>& cells) {
         if (cells[0] == kStockRowMarker)
-            stock.appendRow({ cells[0], cells[1], cells[2] });
-        else
-            rows.push_back(MemberRow { std::move(cells[0]), std::move(cells[1]), std::move(cells[2]) });
-        cells = {};
-        filled = 0;
-    };
-    while (std::optional<std::u16string> text = reader.next()) {
-        cells[filled++] = std::move(*text);
-        if (filled == cells.size()) {
-            endRow();
-            if (!rows.empty() && !plannable(rows.back()))
-                break;
-        }
-    }
-    if (filled > 0)
-        endRow(); // a last row with missing cells, as the set-up window reads it
-    if (reader.damaged()) {
-        error = "damaged file: the record at byte " + std::to_string(reader.offset())
+            return true;
+        ++count;
+        return plannable(MemberRow { cells[0], cells[1], cells[2] });
+    });
+    if (!whole) {
+        error = "damaged file: the record at byte " + std::to_string(damagedAt)
             + " runs past the end of the file";
         return std::nullopt;
     }
+    std::vector<MemberRow> rows;
+    rows.reserve(count);
+    TextTable stock = makeMemberList();
+    forEachRecordRow(bytes, damagedAt, [&](std::array<std::u16string, 3>& cells) {
+        if (cells[0] == kStockRowMarker) {
+            stock.appendRow({ cells[0], cells[1], cells[2] });
+            return true;
+        }
+        rows.push_back(MemberRow { std::move(cells[0]), std::move(cells[1]), std::move(cells[2]) });
+        return plannable(rows.back()); // the stock-length rows follow the members
+    });
     takeOptimalFlags(stock); // the window's remembered options are no stock lengths
     applyStockLengthRows(stock, choice);
     return rows;

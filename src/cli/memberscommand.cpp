@@ -35,12 +35,14 @@ std::optional<std::string> takeValue(Arguments& args, const std::string& name)
 }
 
 // The member rows of a .len file and the kind of its first stock-length row, straight from the
-// records: each row costs its three texts, and the rows never move while they are read (every
-// record takes at least 4 bytes, so the file holds at most this many rows).
+// records: each row costs its three texts, and the rows never move while they are read.
 std::optional<MemberListSource> readMemberListSource(std::string_view bytes, std::string& error)
 {
     MemberListSource list;
-    list.rows.reserve(bytes.size() / 12 + 1);
+    std::size_t records = 0;
+    for (RecordReader counter(bytes); counter.next(0);)
+        ++records; // counted first, so the rows are allocated once at their size
+    list.rows.reserve(records / 3 + 1);
     RecordReader reader(bytes);
     std::array<std::u16string, 3> cells;
     std::size_t filled = 0;

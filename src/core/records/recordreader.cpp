@@ -5,6 +5,12 @@
 
 namespace varnholt {
 
+bool RecordReader::skip()
+{
+    std::u16string none;
+    return nextInto(none, 0);
+}
+
 std::optional<std::u16string> RecordReader::next(std::size_t capacity)
 {
     std::u16string text;

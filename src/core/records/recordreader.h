@@ -28,6 +28,9 @@ public:
 
     /// The byte count stored in the last record read.
     std::uint32_t lastCount() const { return m_lastCount; }
+    /// Steps over the next record without reading its text; false at the end of the data.
+    bool skip();
+
     /// True once a record was cut short by the end of the data (or a few stray bytes were left).
     bool damaged() const { return m_damaged; }
     /// The byte offset of the record that was cut short, or of the next record.

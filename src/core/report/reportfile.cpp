@@ -280,6 +280,9 @@ void readReport(std::istream& in, InspectionReport& report)
 
 void readReport(std::string_view bytes, InspectionReport& report)
 {
+    // The flaw records are the bulk of a large report: room for them is made once.
+    auto& records = report.results.flawRecords;
+    records.reserve(records.size() + countUtPairs(bytes, u"Page 9 0 "));
     UtPairReader reader(bytes);
     applyPairs(reader, report);
 }

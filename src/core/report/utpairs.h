@@ -54,6 +54,10 @@ private:
     bool m_ended = false;
 };
 
+/// How many pairs of `bytes` have a header starting with `headerStart` ("Page 9 0 "): at least as
+/// many as UtPairReader returns, for reserving room before reading.
+std::size_t countUtPairs(std::string_view bytes, std::u16string_view headerStart);
+
 /// "%d".
 std::u16string formatUtInt(int value);
 /// The integers separated by one blank: "%d %d %d" and the like.

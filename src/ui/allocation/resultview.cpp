@@ -60,6 +60,8 @@ constexpr int kStartWidth = 520;
 constexpr int kStartHeight = 330;
 constexpr int kCanvasTop = 250;
 constexpr int kRowsBottomWithoutShift = kCanvasTop - 5;
+/// The optimal rows are wide enough to reach the buttons above the canvas: they stay above them.
+constexpr int kWideRowsBottomWithoutShift = 195;
 
 const ControlSpec kConditionControls[] = {
     { 0, cls::Button, QStringLiteral("配置条件"), GroupBox, 12, 6, 446, 240, kIdConditions, 4 },
@@ -176,7 +178,7 @@ int ResultView::planHeight(int barCount, int screenHeight)
 int ResultView::extraRowsHeight() const
 {
     const int rowsBottom = 45 + 25 * (m_rowCount - 1) + 22;
-    return std::max(0, rowsBottom - kRowsBottomWithoutShift);
+    return std::max(0, rowsBottom - (m_proposal ? kWideRowsBottomWithoutShift : kRowsBottomWithoutShift));
 }
 
 QRadioButton* ResultView::candidateRow(int k) const

@@ -590,6 +590,10 @@ TEST(ResultView, MixedRowIsProposedWhereItSavesSteel)
             "混在 10.0m×3 + 6.0m×1 の場合   4本使用    鋼材総合計 36000mm   ロスの合計 6200mm   最適"));
     EXPECT_TRUE(view.candidateRow(2)->isChecked());
     EXPECT_EQ(controlText(&view, 3090), QStringLiteral("標準の提案より鋼材 4000mm 節約"));
+    const QWidget* manual = findControl(&view, 3016);
+    ASSERT_NE(manual, nullptr);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_LT(view.candidateRow(k)->geometry().bottom(), manual->geometry().top()) << "row " << k;
     EXPECT_EQ(job.barCount, 4);
     EXPECT_EQ(job.selected, 0) << "the mix is drawn to the scale of its longest length";
     double steel = 0;
@@ -688,4 +692,21 @@ TEST(ResultView, ClosingDuringARunCancelsItAndCloses)
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(view.result(), QDialog::Rejected);
     EXPECT_EQ(view.candidateRow(0), nullptr) << "no rows after the view was closed";
+}
+
+TEST(ResultView, EightOptimalRowsStayAboveTheButtons)
+{
+    AllocationJob job;
+    fillJob(job, { 12000, 11000, 9000, 8000, 7000, 6000, 5500 }, { { u"A", u"2500", u"7" } });
+    ResultView view(job, nullptr);
+    view.setOptimalFlags({ true, true });
+    view.show();
+    view.simulate();
+    ASSERT_NE(view.candidateRow(7), nullptr);
+    const QWidget* manual = findControl(&view, 3016);
+    const QWidget* print = findControl(&view, 3017);
+    ASSERT_TRUE(manual && print);
+    EXPECT_LT(view.candidateRow(7)->geometry().bottom(), manual->geometry().top());
+    EXPECT_LT(view.candidateRow(7)->geometry().bottom(), print->geometry().top());
+    EXPECT_LT(print->geometry().bottom(), view.canvas()->geometry().top());
 }
