@@ -5,6 +5,7 @@
 #include "core/records/textrecord.h"
 #include "core/text/textops.h"
 
+#include <climits>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -179,7 +180,20 @@ template <class T> bool UtValueScanner::scanOne(std::u16string_view format, T& v
 
 bool UtValueScanner::next(int& value)
 {
-    return scanOne(u"%d%n", value);
+    // Read wide and refused out of range, so a damaged number never wraps into a plausible one.
+    const std::size_t pos = m_pos;
+    const int count = m_count;
+    long long wide = 0;
+    if (!scanOne(u"%lld%n", wide))
+        return false;
+    if (wide < INT_MIN || wide > INT_MAX) {
+        m_pos = pos;
+        m_count = count;
+        m_failed = true;
+        return false;
+    }
+    value = static_cast<int>(wide);
+    return true;
 }
 
 bool UtValueScanner::next(long long& value)

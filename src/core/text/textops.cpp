@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <locale.h>
@@ -327,8 +328,11 @@ std::size_t parseInteger(const std::string& s, int base, long long& value)
     const auto r = std::from_chars(s.data() + digitsStart, s.data() + s.size(), magnitude, base);
     if (r.ptr == s.data() + digitsStart)
         return 0;
-    if (r.ec == std::errc::result_out_of_range)
-        magnitude = ~0ull;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond 64 bits: the nearest end of the range, as strtoll gives.
+        value = negative ? LLONG_MIN : LLONG_MAX;
+        return static_cast<std::size_t>(r.ptr - s.data());
+    }
     value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
     return static_cast<std::size_t>(r.ptr - s.data());
 }

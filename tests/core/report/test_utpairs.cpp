@@ -143,3 +143,36 @@ TEST(UtPairs, ScannerReadsMixedValues)
     EXPECT_EQ(extra, 4);
     EXPECT_EQ(scanner.count(), 8);
 }
+
+namespace varnholt {
+namespace {
+
+// A number beyond an int is no number: it never wraps into a plausible count or field.
+TEST(UtPairs, IntegersOutOfRangeAreNotRead)
+{
+    struct Case {
+        std::u16string_view text;
+        bool read;
+        int value;
+    };
+    const Case cases[] = {
+        { u"2147483647", true, 2147483647 },
+        { u"-2147483648", true, -2147483647 - 1 },
+        { u"2147483648", false, 7 },
+        { u"4294967298", false, 7 },
+        { u"9223372036854775808", false, 7 },
+        { u"99999999999999999999999", false, 7 },
+        { u"-99999999999999999999999", false, 7 },
+    };
+    for (const Case& c : cases) {
+        int value = 7;
+        EXPECT_EQ(parseUtInt(c.text, value), c.read) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(value, c.value);
+    }
+    std::array<int, 3> parts { 1, 2, 3 };
+    EXPECT_EQ(parseUtInts(u"5 4294967298 6", parts), 1);
+    EXPECT_EQ(parts, (std::array<int, 3> { 5, 2, 3 }));
+}
+
+} // namespace
+} // namespace varnholt

@@ -281,7 +281,14 @@ void BranchAndPrice::roundNode()
     }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
-        if (planCost(m_model, rest) <= maxFillBars * m_scale) {
+        // As in the root's rounding: the fill only where it may beat the heuristics and the
+        // incumbent.
+        const double restBound = residualCostBound(m_model, m_usable, residual);
+        const double restCost = planCost(m_model, rest);
+        const double best = m_incumbent();
+        const bool mayImprove = restCost > restBound + 1e-9 * std::max(1.0, restCost)
+            && (m_stocks != 1 || planCost(m_model, plan) + restBound < best - 1e-9 * std::max(1.0, best));
+        if (mayImprove && restCost <= maxFillBars * m_scale) {
             ModelPlan filled = plan;
             ModelPlan more = fillBarsByKnapsack(m_model, m_usable, residual, m_fill);
             filled.insert(filled.end(), more.begin(), more.end());

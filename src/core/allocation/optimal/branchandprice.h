@@ -16,6 +16,7 @@
 #include "core/allocation/optimal/packingheuristics.h"
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/patternmaster.h"
+#include "core/allocation/optimal/subsetsum.h"
 
 #include <atomic>
 #include <chrono>
@@ -85,7 +86,7 @@ private:
     std::int64_t m_droppedBelow = 0; // columns lighter than this are gone from the master
     std::unique_ptr<PatternMaster> m_master;
     ArcPricing m_pricing;
-    BoundedKnapsack m_fill;
+    SubsetSum m_fill;
 };
 
 } // namespace varnholt::optimal

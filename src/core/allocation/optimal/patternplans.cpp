@@ -2,6 +2,7 @@
 #include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace varnholt::optimal {
@@ -44,8 +45,37 @@ bool nothingLeft(const std::vector<int>& residual)
     return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });
 }
 
-ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>& usable,
-    std::vector<int> residual, BoundedKnapsack& table)
+double residualCostBound(
+    const PackingModel& model, const std::vector<bool>& usable, const std::vector<int>& residual)
+{
+    double length = 0.0;
+    for (std::size_t t = 0; t < residual.size(); ++t) {
+        length += static_cast<double>(model.weight[t]) * std::max(residual[t], 0);
+    }
+    double perUnit = -1.0;
+    int kinds = 0;
+    std::size_t only = 0;
+    for (std::size_t j = 0; j < model.capacity.size(); ++j) {
+        if (usable[j] && model.capacity[j] > 0) {
+            const double ratio = model.cost[j] / static_cast<double>(model.capacity[j]);
+            perUnit = perUnit < 0 ? ratio : std::min(perUnit, ratio);
+            only = j;
+            ++kinds;
+        }
+    }
+    if (kinds == 0) {
+        return 0.0;
+    }
+    if (kinds == 1) {
+        // Whole bars, with a little slack for rounding in the division.
+        const double bars = std::ceil(length / static_cast<double>(model.capacity[only]) - 1e-9);
+        return std::max(bars, 0.0) * model.cost[only];
+    }
+    return length * perUnit;
+}
+
+ModelPlan fillBarsByKnapsack(
+    const PackingModel& model, const std::vector<bool>& usable, std::vector<int> residual, SubsetSum& table)
 {
     std::int64_t maxCapacity = 0;
     for (std::size_t j = 0; j < model.capacity.size(); ++j) {
@@ -53,35 +83,29 @@ ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>&
             maxCapacity = std::max(maxCapacity, model.capacity[j]);
         }
     }
-    std::vector<double> value(model.weight.size());
-    for (std::size_t t = 0; t < value.size(); ++t) {
-        value[t] = static_cast<double>(model.weight[t]);
-    }
     ModelPlan plan;
     while (!nothingLeft(residual)) {
         // Fill the stock length that holds the most per mm of steel as full as the pieces allow.
-        table.solve(model.weight, value, residual, maxCapacity);
+        table.solve(model.weight, residual, maxCapacity);
         int stock = -1;
         double bestRatio = -1.0;
         for (std::size_t j = 0; j < model.capacity.size(); ++j) {
             if (usable[j]) {
-                const double ratio = table.best(model.capacity[j]) / model.cost[j];
+                const double ratio = static_cast<double>(table.best(model.capacity[j])) / model.cost[j];
                 if (ratio > bestRatio) {
                     bestRatio = ratio;
                     stock = static_cast<int>(j);
                 }
             }
         }
-        std::vector<BoundedKnapsack::Found> found
-            = table.patterns(model.capacity[static_cast<std::size_t>(stock)], 0.0, 1);
+        const PatternCounts counts
+            = table.counts(table.best(model.capacity[static_cast<std::size_t>(stock)]));
         ModelBar bar { stock, {}, 0 };
-        if (!found.empty()) {
-            for (const auto& [t, n] : found.front().counts) {
-                const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
-                residual[static_cast<std::size_t>(t)] -= take;
-                bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
-                bar.load += model.weight[static_cast<std::size_t>(t)] * take;
-            }
+        for (const auto& [t, n] : counts) {
+            const int take = std::min(n, residual[static_cast<std::size_t>(t)]);
+            residual[static_cast<std::size_t>(t)] -= take;
+            bar.types.insert(bar.types.end(), static_cast<std::size_t>(take), t);
+            bar.load += model.weight[static_cast<std::size_t>(t)] * take;
         }
         if (bar.types.empty()) {
             // Only weightless pieces are left: they fit any bar.

@@ -4,6 +4,7 @@
 
 #include "core/allocation/optimal/packingheuristics.h"
 #include "core/allocation/optimal/patternmaster.h"
+#include "core/allocation/optimal/subsetsum.h"
 
 #include <vector>
 
@@ -19,8 +20,13 @@ ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std
 
 /// Plans the residual bar by bar, each bar of the stock kind that holds the most per mm of steel
 /// and filled by a knapsack as full as the pieces allow (one knapsack per bar: for small remainders).
-ModelPlan fillBarsByKnapsack(const PackingModel& model, const std::vector<bool>& usable,
-    std::vector<int> residual, BoundedKnapsack& table);
+ModelPlan fillBarsByKnapsack(
+    const PackingModel& model, const std::vector<bool>& usable, std::vector<int> residual, SubsetSum& table);
+
+/// A lower bound on the cost of any bars that hold the residual: its length at the least cost per
+/// unit of capacity, in whole bars when only one stock kind is usable.
+double residualCostBound(
+    const PackingModel& model, const std::vector<bool>& usable, const std::vector<int>& residual);
 
 /// Whether no piece is wanted any more.
 bool nothingLeft(const std::vector<int>& residual);

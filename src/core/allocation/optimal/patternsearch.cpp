@@ -274,7 +274,16 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
     }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
-        ModelPlan filled = fillByKnapsack(residual, planCost(m_model, rest));
+        // The fill costs a knapsack per bar: only when it may give a better plan than both the
+        // heuristics and the best so far (with one stock kind no bar is shortened afterwards, so
+        // the bars in hand count at their cost).
+        const double restBound = residualCostBound(m_model, m_usable, residual);
+        const double restCost = planCost(m_model, rest);
+        const bool oneKind = std::count(m_usable.begin(), m_usable.end(), true) == 1;
+        const bool mayImprove = restCost > restBound + 1e-9 * std::max(1.0, restCost)
+            && (m_best.empty() || !oneKind
+                || planCost(m_model, plan) + restBound < m_bestCost - 1e-9 * std::max(1.0, m_bestCost));
+        ModelPlan filled = mayImprove ? fillByKnapsack(residual, restCost) : ModelPlan {};
         if (!filled.empty()) {
             ModelPlan both = plan;
             both.insert(both.end(), filled.begin(), filled.end());

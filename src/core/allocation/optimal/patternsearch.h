@@ -7,6 +7,7 @@
 #include "core/allocation/optimal/packingheuristics.h"
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/patternmaster.h"
+#include "core/allocation/optimal/subsetsum.h"
 
 #include <atomic>
 #include <chrono>
@@ -67,7 +68,7 @@ private:
     std::unique_ptr<AchievableCosts> m_costs;
     std::unique_ptr<PatternMaster> m_master;
     BoundedKnapsack m_knapsack;
-    BoundedKnapsack m_fill;
+    SubsetSum m_fill;
     std::int64_t m_maxCapacity = 0;
     std::vector<bool> m_usable;
 
