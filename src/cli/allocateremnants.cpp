@@ -76,14 +76,7 @@ void writeRemnantText(
     std::ostream& out, const AllocationJob& job, const RemnantSupply& supply, const RemnantPlan& plan)
 {
     for (const RemnantCut& cut : plan.cuts) {
-        const Remnant& remnant = stockedRemnant(supply, cut).remnant;
-        std::u16string line = formatString(
-            u"端材 %s %.1lfm 残り長 %.0lf", remnant.number, remnant.length / 1000, remnant.remaining);
-        for (std::size_t index : cut.pieces) {
-            const Piece& piece = job.pieces[index];
-            line += formatString(u"  %s %.1lf", piece.mark, piece.length);
-        }
-        line += formatString(u"  残り %.0lf", remnant.remaining - takenBy(job, supply, cut));
+        const std::u16string line = remnantCutLine(job, supply, cut);
         out << toUtf8(line) << '\n';
     }
 }

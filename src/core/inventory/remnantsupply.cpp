@@ -50,6 +50,19 @@ double takenBy(const AllocationJob& job, const RemnantSupply& supply, const Remn
     return taken;
 }
 
+std::u16string remnantCutLine(const AllocationJob& job, const RemnantSupply& supply, const RemnantCut& cut)
+{
+    const Remnant& remnant = stockedRemnant(supply, cut).remnant;
+    std::u16string line = formatString(
+        u"端材 %s %.1lfm 残り長 %.0lf", remnant.number, remnant.length / 1000, remnant.remaining);
+    for (std::size_t index : cut.pieces) {
+        const Piece& piece = job.pieces[index];
+        line += formatString(u"  %s %.1lf", piece.mark, piece.length);
+    }
+    line += formatString(u"  残り %.0lf", remnant.remaining - takenBy(job, supply, cut));
+    return line;
+}
+
 std::u16string usageLengthText(double mm)
 {
     std::u16string text = formatString(u"%.1lf", mm);

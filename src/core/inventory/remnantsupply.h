@@ -38,6 +38,10 @@ const StockedRemnant& stockedRemnant(const RemnantSupply& supply, const RemnantC
 /// What the cut takes from the stock file's remaining length.
 double takenBy(const AllocationJob& job, const RemnantSupply& supply, const RemnantCut& cut);
 
+/// The line of a remnant cut: "端材 %s %.1lfm 残り長 %.0lf", each piece as "  %s %.1lf", then
+/// "  残り %.0lf" (the new remaining length of the stock file).
+std::u16string remnantCutLine(const AllocationJob& job, const RemnantSupply& supply, const RemnantCut& cut);
+
 /// A length as the usage list holds it: whole millimetres without decimals.
 std::u16string usageLengthText(double mm);
 

@@ -5,6 +5,8 @@
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/runcheck.h"
+#include "core/inventory/inventorycolumns.h"
+#include "core/inventory/remnantsupply.h"
 #include "core/records/filereading.h"
 #include "core/records/listrecords.h"
 #include "core/records/textrecord.h"
@@ -14,6 +16,8 @@
 #include "ui/allocation/columnimportwindow.h"
 #include "ui/allocation/memberlistprintwindow.h"
 #include "ui/allocation/prompt.h"
+#include "ui/allocation/remnantlistwindow.h"
+#include "ui/allocation/remnantsource.h"
 #include "ui/allocation/resultview.h"
 #include "ui/allocation/setupcontrols.h"
 #include "ui/models/texttablemodel.h"
@@ -21,6 +25,7 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/discardchanges.h"
 #include "ui/toolkit/placement.h"
+#include "ui/toolkit/seams.h"
 #include "ui/toolkit/tooltips.h"
 #include "ui/toolkit/windowops.h"
 
@@ -56,6 +61,14 @@ QString toQ(const std::u16string& text)
 /// A mark of 15 wide characters, and the room a list cell keeps around its text.
 const QString kWidestMark = QStringLiteral("MMMMMWWWWW00000");
 constexpr int kCellPadding = 12;
+
+/// The linear pieces of `source` not used up of its kind, with the trims given.
+std::vector<RemainingPiece> offeredPieces(const RemnantSource& source, double headTrim, double kerf)
+{
+    std::vector<RemainingPiece> pieces = remainingLinearPieces(source.stock, source.usage, headTrim, kerf);
+    std::erase_if(pieces, [&](const RemainingPiece& piece) { return piece.kindName != source.kindName; });
+    return pieces;
+}
 
 /// Most pieces one typed row may ask for.
 constexpr long long kMaxTypedQuantity = 999999;
@@ -308,6 +321,10 @@ void AllocationSetupWindow::onCommand(int id, int code, QWidget* control)
     case kIdRun:
         if (code == Notify::Clicked)
             run();
+        break;
+    case kIdRemnants:
+        if (code == Notify::Clicked)
+            useRemnants();
         break;
     default:
         break;
@@ -578,11 +595,86 @@ void AllocationSetupWindow::run()
         prompt::error(this, QString::fromUtf16(kOutOfMemoryText.data(), kOutOfMemoryText.size()));
         return;
     }
-    ResultView view(*m_job, this);
+    // The offcuts ticked are filled first by the default rule; the view plans the rest on new bars.
+    std::optional<RemnantRun> remnants;
+    AllocationJob rest;
+    if (m_remnants && m_remnants->kindName == m_choice.kindName()) {
+        std::vector<RemainingPiece> pieces = offeredPieces(*m_remnants, m_job->headTrim, m_job->kerf);
+        std::erase_if(pieces, [this](const RemainingPiece& piece) {
+            return std::find(m_remnants->unticked.begin(), m_remnants->unticked.end(), piece.managementNumber)
+                != m_remnants->unticked.end();
+        });
+        RemnantRun run { m_remnants->path, { m_remnants->stamp, stockedRemnants(*m_job, pieces) }, {},
+            m_job.get() };
+        run.plan = planSupply(*m_job, run.supply);
+        if (!run.plan.cuts.empty()) {
+            rest = restJob(*m_job, run.plan);
+            remnants = std::move(run);
+        }
+    }
+    ResultView view(remnants ? rest : *m_job, this);
     view.setOptimalFlags(m_flags);
+    if (remnants)
+        view.setRemnants(std::move(*remnants));
     m_view = &view;
     view.exec();
     m_view = nullptr;
+    m_job->pieces.clear();
+    m_job->pieceCount = 0;
+}
+
+void AllocationSetupWindow::useRemnants()
+{
+    if (m_choice.kindIndex == kFreeSettingKind) {
+        prompt::error(this, QStringLiteral("端材を使うには形鋼を選んでください。"));
+        return;
+    }
+    FileDialogRequest request;
+    request.title = QStringLiteral("在庫ファイル。");
+    request.filter = QStringLiteral("鋼材在庫ファイル(*.stk);;すべてのファイル(*.*) (*)");
+    request.defaultSuffix = QStringLiteral("stk");
+    const QString chosen = chooseOpenFile(this, request);
+    if (chosen.isEmpty())
+        return;
+    auto source = std::make_unique<RemnantSource>();
+    source->path = std::filesystem::path(chosen.toStdU16String());
+    source->stock = makeStockList();
+    source->usage = makeUsageList();
+    source->kindName = std::u16string(m_choice.kindName());
+    const StockFileRead read = readStockFile(source->path, source->stock, source->usage);
+    if (read.status != StockReadStatus::Read) {
+        prompt::error(this, QStringLiteral("在庫ファイルを読めません。\r\n%1").arg(chosen));
+        return;
+    }
+    source->stamp = read.stamp;
+    // The remaining lengths as the trims typed so far give them; a run applies its own.
+    const double head = readReal(fieldText(kIdHeadTrim).toStdU16String(), 0, kMaxLengthMm).value_or(0);
+    const double kerf = readReal(fieldText(kIdKerf).toStdU16String(), 0, kMaxLengthMm).value_or(0);
+    const std::vector<RemainingPiece> pieces = offeredPieces(*source, head, kerf);
+    if (pieces.empty()) {
+        prompt::show(this,
+            QStringLiteral("この在庫ファイルに使える %1 の端材はありません。").arg(toQ(source->kindName)),
+            QStringLiteral("在庫の端材"), prompt::Icon::Information);
+        return;
+    }
+    const double tail = readReal(fieldText(kIdTailTrim).toStdU16String(), 0, kMaxLengthMm).value_or(0);
+    AllocationJob trims;
+    trims.headTrim = head;
+    trims.kerf = kerf;
+    std::vector<std::u16string> grades;
+    std::vector<double> rooms;
+    for (const StockedRemnant& remnant : stockedRemnants(trims, pieces))
+        rooms.push_back(remnant.remnant.remaining - remnant.start - tail - kerf);
+    for (const RemainingPiece& piece : pieces)
+        grades.push_back(source->stock.cell(piece.row, StockField::Grade));
+    const std::vector<std::u16string> unticked = m_remnants && m_remnants->path == source->path
+        ? m_remnants->unticked
+        : std::vector<std::u16string>();
+    RemnantListWindow window(this, pieces, grades, rooms, unticked);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    source->unticked = window.unticked();
+    m_remnants = std::move(source);
 }
 
 } // namespace varnholt

@@ -24,6 +24,7 @@ namespace varnholt {
 
 class MemberListFile;
 class ResultView;
+struct RemnantSource;
 class TextTableModel;
 
 class AllocationSetupWindow : public QDialog {
@@ -70,6 +71,11 @@ public:
     /// Starts a run: checks, expansion and the result view.
     void run();
 
+    /// "在庫の端材を使う...": opens a stock file and lists its offcuts of the job's kind to tick.
+    void useRemnants();
+    /// The stock file whose offcuts the runs cut first, when one was chosen.
+    const RemnantSource* remnantSource() const { return m_remnants.get(); }
+
 public slots:
     void reject() override;
 
@@ -108,6 +114,7 @@ private:
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;
     bool m_closing = false;
+    std::unique_ptr<RemnantSource> m_remnants;
     QPointer<ResultView> m_view; ///< the result view while a run is shown
 };
 

@@ -6,6 +6,7 @@
 #include "core/allocation/planner.h"
 #include "core/allocation/printout/planbars.h"
 #include "core/allocation/printout/resultplandrawing.h"
+#include "core/inventory/stockfileparts.h"
 #include "core/text/textops.h"
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
@@ -52,6 +53,9 @@ constexpr int kIdCuttingSheet = 3017;
 constexpr int kIdFirstCandidate = 3018;
 constexpr int kIdHint = 3007;
 constexpr int kIdSaving = 3090;
+constexpr int kIdRemnantLines = 3091;
+constexpr int kIdRegister = 3092;
+constexpr int kRemnantLinePixels = 18;
 
 /// Seconds all the searches of one run may take together.
 constexpr double kOptimalSeconds = 10.0;
@@ -195,6 +199,7 @@ void ResultView::simulate()
     createControls(this, kPlanControls, kIdCuttingSheet);
     attachToolTips(this, kPlanTips);
     m_canvas = control<Canvas>(this, kIdCanvas);
+    addRemnantControls();
     connect(
         m_canvas, &Canvas::paintRequested, this, [this](Canvas*, QPainter& painter) { paintPlan(painter); });
     connect(m_canvas, &Canvas::scrolled, this, [this](Canvas*, int value) {
@@ -374,6 +379,52 @@ int ResultView::planRows(int canvasWidth) const
     return resultPlanRows(m_job.bars.size(), free, canvasWidth);
 }
 
+int ResultView::remnantLinesHeight() const
+{
+    return m_remnants ? kRemnantLinePixels * static_cast<int>(m_remnants->plan.cuts.size()) + 6 : 0;
+}
+
+// The offcuts cut, one line each above the bars of new stock, and the way back to the stock file.
+void ResultView::addRemnantControls()
+{
+    if (!m_remnants)
+        return;
+    QStringList lines;
+    for (const RemnantCut& cut : m_remnants->plan.cuts)
+        lines << toQ(remnantCutLine(*m_remnants->job, m_remnants->supply, cut));
+    createControl(this,
+        { 0, cls::Static, lines.join(u'\n'), NoWrap, 50, kCanvasTop, 400, remnantLinesHeight(),
+            kIdRemnantLines, 2 });
+    createControl(this,
+        { 0, cls::Button, QStringLiteral("在庫に登録"), PushButton, 400, 210, 140, 25, kIdRegister, 2 });
+}
+
+void ResultView::registerRemnants()
+{
+    if (!m_remnants)
+        return;
+    const RemnantRun& run = *m_remnants;
+    // The job names no 製番 here: the usage rows are written with it empty, and the word says so.
+    const PartsInFile done = registerPiecesPartsInFile(run.path, run.supply.stamp,
+        remnantCutParts(*run.job, run.plan, std::u16string()), jobTrims(*run.job));
+    if (done.refusal) {
+        QString text = toQ(done.refusal->text);
+        if (!done.refusedNumber.empty())
+            text = QStringLiteral("%1: %2").arg(toQ(done.refusedNumber), text);
+        ask(this, text, toQ(done.refusal->caption), done.refusal->icon);
+        return;
+    }
+    // Registered once: a second press would cut the same parts again.
+    m_remnants->supply.stamp = done.stamp;
+    if (QWidget* button = findControl(this, kIdRegister))
+        button->setEnabled(false);
+    ask(this,
+        QStringLiteral("端材 %1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%2")
+            .arg(run.plan.cuts.size())
+            .arg(QString::fromStdU16String(run.path.u16string())),
+        QStringLiteral("在庫に登録"), MessageIcon::Information);
+}
+
 bool ResultView::selectGuarded(int k)
 {
     try {
@@ -417,10 +468,11 @@ void ResultView::sizeForPlan()
     const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
     // Rows of pieces put aside in the manual editor count as bars do.
     const int rows = planRows(m_canvas ? m_canvas->drawingRect().width() : width());
-    const int h = planHeight(rows, screen ? screen->geometry().height() : 1080) + extraRowsHeight();
+    const int h = planHeight(rows, screen ? screen->geometry().height() : 1080) + extraRowsHeight()
+        + remnantLinesHeight();
     const int frameWidth = frameGeometry().width() - width();
     const int width = static_cast<int>(screenSize.width() * 0.8) - frameWidth;
-    setMinimumSize(1000 - frameWidth, std::min(330 + extraRowsHeight(), h));
+    setMinimumSize(1000 - frameWidth, std::min(330 + extraRowsHeight() + remnantLinesHeight(), h));
     setMaximumSize(2000 - frameWidth, h);
     resize(std::clamp(width, minimumWidth(), maximumWidth()), h);
     layoutPlan();
@@ -439,7 +491,13 @@ void ResultView::layoutPlan()
     const int shift = extraRowsHeight();
     const int w = width();
     const int h = height();
-    m_canvas->setGeometry(50, kCanvasTop + shift, std::max(0, w - 100), std::max(0, h - 255 - shift));
+    const int lines = remnantLinesHeight();
+    if (QWidget* remnants = findControl(this, kIdRemnantLines))
+        remnants->setGeometry(50, kCanvasTop + shift, std::max(0, w - 100), lines);
+    if (QWidget* button = findControl(this, kIdRegister))
+        button->setGeometry(w - 600, 210 + shift, 140, 25);
+    m_canvas->setGeometry(
+        50, kCanvasTop + shift + lines, std::max(0, w - 100), std::max(0, h - 255 - shift - lines));
     if (QWidget* manual = findControl(this, kIdManual))
         manual->setGeometry(w - 430, 210 + shift, 140, 25);
     if (QWidget* print = findControl(this, kIdCuttingSheet))
@@ -513,6 +571,9 @@ void ResultView::onCommand(int id, int code, QWidget* control)
         break;
     case kIdCuttingSheet:
         printCuttingSheet();
+        break;
+    case kIdRegister:
+        registerRemnants();
         break;
     default:
         break;

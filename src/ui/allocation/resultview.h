@@ -5,6 +5,7 @@
 
 #include "core/allocation/optimalflags.h"
 #include "ui/allocation/optimalrun.h"
+#include "ui/allocation/remnantsource.h"
 
 #include <QDialog>
 #include <memory>
@@ -33,6 +34,11 @@ public:
 
     /// 最適化 and the mix as the set-up window has them ticked; before simulate.
     void setOptimalFlags(const OptimalFlags& flags) { m_flags = flags; }
+
+    /// The offcuts cut first (the view's job holds the pieces left for new bars); before simulate.
+    void setRemnants(RemnantRun remnants) { m_remnants = std::make_unique<RemnantRun>(std::move(remnants)); }
+    /// "在庫に登録": writes the parts cut from the offcuts to the stock file as usage rows.
+    void registerRemnants();
 
     /// "実行...": evaluates the candidates, lists them and draws the proposed plan.
     void simulate();
@@ -75,6 +81,8 @@ private:
     void openManualEditor();
     void printCuttingSheet();
     int extraRowsHeight() const;
+    int remnantLinesHeight() const;
+    void addRemnantControls();
     /// selectCandidate; false (the view closing) when the memory ran out.
     bool selectGuarded(int k);
     int planRows(int canvasWidth) const;
@@ -101,6 +109,7 @@ private:
     double m_solvingLength = 0;
     double m_bestSteel = 0;
     bool m_closeAfterRun = false;
+    std::unique_ptr<RemnantRun> m_remnants;
 };
 
 } // namespace varnholt

@@ -39,6 +39,7 @@ const ControlSpec kWindowControls[] = {
 };
 
 const ControlSpec kOptimalControls[] = {
+    { 0, cls::Button, QStringLiteral("在庫の端材を使う..."), PushButton, 24, 542, 200, 26, kIdRemnants, 2 },
     { 0, cls::Button, QStringLiteral("最適化（鋼材最少）"), AutoCheckBox, 24, 578, 220, 20, kIdOptimal, 2 },
     { 0, cls::Button, QStringLiteral("定尺の混在を許す"), AutoCheckBox, 44, 602, 200, 20, kIdMixed, 2 },
 };
@@ -93,6 +94,7 @@ const std::vector<ToolTipEntry>& windowToolTips()
         { kIdTailTrim, "最後尾不整形切り捨てによる損失の長さ。" },
         { kIdOptimal, "部材の配置を探し尽くし、鋼材の総延長が最も少ない割り付けを求めます。" },
         { kIdMixed, "チェックした定尺サイズを混ぜて使い、鋼材の総延長を最少にします。" },
+        { kIdRemnants, "在庫ファイルの端材を新しい定尺より先に使います。" },
         { kIdRun, "チェックした中から最適な組み合わせでサイズを選択し、最適に部材を割り付けます。" },
         { 0, nullptr },
     };

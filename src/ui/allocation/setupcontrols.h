@@ -30,6 +30,7 @@ inline constexpr int kIdTailTrim = 3018;
 inline constexpr int kIdRun = 3032;
 inline constexpr int kIdOptimal = 3050;
 inline constexpr int kIdMixed = 3051;
+inline constexpr int kIdRemnants = 3052;
 // The stock-length area, rebuilt for each kind.
 inline constexpr int kIdFirstStockBox = 3033;
 inline constexpr int kIdStockGroup = 3000;

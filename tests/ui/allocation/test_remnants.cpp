@@ -1,0 +1,187 @@
+// The offcuts of a stock file in the allocation windows: listed with check boxes, cut first by a
+// run (an unticked one left alone) and written back to the stock file, or refused with the file
+// left as it was.
+#include "core/inventory/inventorycolumns.h"
+#include "core/inventory/stockfile.h"
+#include "core/records/atomicfile.h"
+#include "setupwindowfixture.h"
+#include "ui/allocation/remnantlistwindow.h"
+#include "ui/allocation/remnantsource.h"
+#include "ui/allocation/resultview.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <filesystem>
+#include <unistd.h>
+
+namespace varnholt::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kIdRemnants = 3052;
+constexpr int kIdSimulate = 3015;
+constexpr int kIdRemnantLines = 3091;
+constexpr int kIdRegister = 3092;
+
+// offcuts.stk: L1 (等辺アングル 2004) fits the 2000 piece exactly with a kerf at its head and one
+// behind, L2 (600) is too short for any piece, L3 (1500, SN490B) takes one 900, H1 is an H形鋼.
+class RemnantWindows : public SetupWindowTest {
+protected:
+    void SetUp() override
+    {
+        SetupWindowTest::SetUp();
+        folder = fs::temp_directory_path() / ("varnholt-remnant-ui-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        stock = folder / "offcuts.stk";
+        fs::copy_file(fs::path(VARNHOLT_TEST_DATA_DIR) / "inventory" / "offcuts.stk", stock,
+            fs::copy_options::overwrite_existing);
+        auto* kind = ctrl<QComboBox>(3001);
+        ASSERT_EQ(kind->currentText(), QStringLiteral("等辺アングル"));
+        auto* sixMetres = ctrl<QCheckBox>(3033 + 1);
+        if (!sixMetres->isChecked())
+            QTest::mouseClick(sixMetres, Qt::LeftButton);
+        for (int id : { 3016, 3017, 3018 })
+            field(id)->clear();
+        field(3016)->setText(QStringLiteral("0"));
+        field(3017)->setText(QStringLiteral("2"));
+        field(3018)->setText(QStringLiteral("0"));
+        typeRow(QStringLiteral("A"), QStringLiteral("2000"), QStringLiteral("1"));
+        typeRow(QStringLiteral("B"), QStringLiteral("900"), QStringLiteral("2"));
+        ASSERT_EQ(rows(), 2);
+    }
+    void TearDown() override
+    {
+        SetupWindowTest::TearDown();
+        fs::remove_all(folder);
+    }
+
+    /// Opens the stock file's list and runs `inList` on it before OK.
+    void chooseRemnants(const std::function<void(RemnantListWindow&)>& inList)
+    {
+        seam.answerFile(QString::fromStdU16String(stock.u16string()));
+        bool shown = false;
+        onNextModal([&](QWidget* modal) {
+            auto* list = qobject_cast<RemnantListWindow*>(modal);
+            shown = list != nullptr;
+            if (!list) {
+                modal->close();
+                return;
+            }
+            inList(*list);
+            QTest::mouseClick(list->okButton(), Qt::LeftButton);
+        });
+        click(kIdRemnants);
+        ASSERT_TRUE(shown);
+    }
+
+    /// Runs, simulates and hands the shown result view to `inView`.
+    void runView(const std::function<void(ResultView&)>& inView)
+    {
+        bool shown = false;
+        onNextModal([&](QWidget* modal) {
+            auto* view = qobject_cast<ResultView*>(modal);
+            shown = view != nullptr;
+            if (view) {
+                QTest::mouseClick(control<QWidget>(view, kIdSimulate), Qt::LeftButton);
+                inView(*view);
+            }
+            modal->close();
+        });
+        click(3032);
+        ASSERT_TRUE(shown);
+    }
+
+    static void untick(QTableWidget& table, int row)
+    {
+        table.setCurrentCell(row, 0);
+        QTest::keyClick(&table, Qt::Key_Space);
+    }
+
+    std::string bytes() const { return *readWholeFile(stock); }
+
+    fs::path folder;
+    fs::path stock;
+};
+
+TEST_F(RemnantWindows, ListShowsTheOffcutsOfTheKindAllTicked)
+{
+    chooseRemnants([](RemnantListWindow& list) {
+        QTableWidget* table = list.table();
+        ASSERT_EQ(table->rowCount(), 3);
+        const QStringList expected[] = {
+            { "L1", "50 x 50 x 6", "SS400", "2004", "2000" },
+            { "L2", "50 x 50 x 6", "SS400", "600", "596" },
+            { "L3", "50 x 50 x 6", "SN490B", "1500", "1496" },
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 5; ++column)
+                EXPECT_EQ(table->item(row, column)->text().toStdString(), expected[row][column].toStdString())
+                    << row << "," << column;
+            EXPECT_EQ(table->item(row, 0)->checkState(), Qt::Checked);
+        }
+    });
+    ASSERT_EQ(seam.fileRequests.size(), 1);
+    EXPECT_EQ(seam.fileRequests[0].request.filter,
+        QStringLiteral("鋼材在庫ファイル(*.stk);;すべてのファイル(*.*) (*)"));
+    ASSERT_NE(window->remnantSource(), nullptr);
+    EXPECT_TRUE(window->remnantSource()->unticked.empty());
+    EXPECT_TRUE(seam.messages.isEmpty());
+}
+
+TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
+{
+    chooseRemnants([](RemnantListWindow& list) { untick(*list.table(), 2); });
+    ASSERT_EQ(window->remnantSource()->unticked, std::vector<std::u16string> { u"L3" });
+    const std::string before = bytes();
+    runView([&](ResultView& view) {
+        // L1 takes the 2000 exactly; L3 is unticked, so both 900s go on a new bar.
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0");
+        EXPECT_EQ(view.canvas() != nullptr, true);
+        EXPECT_EQ(bytes(), before);
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_FALSE(control<QWidget>(&view, kIdRegister)->isEnabled());
+    });
+    expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
+                          .arg(QString::fromStdU16String(stock.u16string())),
+        QStringLiteral("在庫に登録"), MessageIcon::Information);
+
+    TextTable rowsRead = makeStockList(), usage = makeUsageList();
+    ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+    ASSERT_EQ(usage.rowCount(), 1);
+    EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L1");
+    EXPECT_EQ(usage.cell(0, UsageField::Mark), u"A");
+    EXPECT_EQ(usage.cell(0, UsageField::Length), u"2000");
+    EXPECT_EQ(usage.cell(0, UsageField::Job), u"");
+    EXPECT_EQ(rowsRead.cell(0, StockField::Remaining), u"0.0");
+    EXPECT_EQ(rowsRead.cell(2, StockField::Remaining), u"1500.0"); // L3 untouched
+}
+
+TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
+{
+    chooseRemnants([](RemnantListWindow&) {});
+    std::string changed;
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            QStringLiteral("端材 L1 2.0m 残り長 2004  A 2000.0  残り 0\n端材 L3 1.5m 残り長 1500  B 900.0  "
+                           "残り 596")
+                .toStdString());
+        // Another window saves the stock file meanwhile.
+        TextTable rowsRead = makeStockList(), usage = makeUsageList();
+        ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+        rowsRead.setCell(1, StockField::Grade, u"SM490A");
+        ASSERT_TRUE(writeStockFile(stock, rowsRead, usage).saved);
+        changed = bytes();
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_TRUE(control<QWidget>(&view, kIdRegister)->isEnabled());
+    });
+    expectOnlyMessage(QStringLiteral("ファイルが他で変更されています。\r\n名前を付けて保存してください。"),
+        QStringLiteral("ERROR"), MessageIcon::Error);
+    EXPECT_TRUE(bytes() == changed);
+}
+
+} // namespace
+
+} // namespace varnholt::testing
