@@ -182,6 +182,19 @@ TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
     EXPECT_TRUE(bytes() == changed);
 }
 
+TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("A"), QStringLiteral("2000"), QStringLiteral("1"));
+    chooseRemnants([](RemnantListWindow&) {});
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0");
+    });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+}
+
 } // namespace
 
 } // namespace varnholt::testing
