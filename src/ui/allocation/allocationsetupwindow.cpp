@@ -621,6 +621,19 @@ void AllocationSetupWindow::run()
     m_view = nullptr;
     m_job->pieces.clear();
     m_job->pieceCount = 0;
+    // The parts written back shorten the offcuts: the next run reads what the file now holds.
+    if (view.registered() && m_remnants) {
+        TextTable stock = makeStockList();
+        TextTable usage = makeUsageList();
+        const StockFileRead read = readStockFile(m_remnants->path, stock, usage);
+        if (read.status == StockReadStatus::Read) {
+            m_remnants->stock = std::move(stock);
+            m_remnants->usage = std::move(usage);
+            m_remnants->stamp = read.stamp;
+        } else {
+            m_remnants.reset();
+        }
+    }
 }
 
 void AllocationSetupWindow::useRemnants()

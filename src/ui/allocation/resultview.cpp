@@ -416,6 +416,7 @@ void ResultView::registerRemnants()
     }
     // Registered once: a second press would cut the same parts again.
     m_remnants->supply.stamp = done.stamp;
+    m_registered = true;
     if (QWidget* button = findControl(this, kIdRegister))
         button->setEnabled(false);
     ask(this,

@@ -39,6 +39,8 @@ public:
     void setRemnants(RemnantRun remnants) { m_remnants = std::make_unique<RemnantRun>(std::move(remnants)); }
     /// "在庫に登録": writes the parts cut from the offcuts to the stock file as usage rows.
     void registerRemnants();
+    /// True once the offcuts' parts have been written to the stock file.
+    bool registered() const { return m_registered; }
 
     /// "実行...": evaluates the candidates, lists them and draws the proposed plan.
     void simulate();
@@ -110,6 +112,7 @@ private:
     double m_bestSteel = 0;
     bool m_closeAfterRun = false;
     std::unique_ptr<RemnantRun> m_remnants;
+    bool m_registered = false;
 };
 
 } // namespace varnholt

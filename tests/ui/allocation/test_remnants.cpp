@@ -157,6 +157,11 @@ TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
     EXPECT_EQ(usage.cell(0, UsageField::Job), u"");
     EXPECT_EQ(rowsRead.cell(0, StockField::Remaining), u"0.0");
     EXPECT_EQ(rowsRead.cell(2, StockField::Remaining), u"1500.0"); // L3 untouched
+
+    // The next run sees L1 used up: no offcut is left for these pieces.
+    seam.messages.clear();
+    runView([&](ResultView& view) { EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines), nullptr); });
+    EXPECT_TRUE(seam.messages.isEmpty());
 }
 
 TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
