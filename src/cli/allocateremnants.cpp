@@ -36,50 +36,7 @@ std::string messageText(const Message& message)
     return toUtf8(message.caption) + ": " + toUtf8(text);
 }
 
-// A length as the usage list holds it: whole millimetres without decimals.
-std::u16string lengthText(double mm)
-{
-    std::u16string text = formatString(u"%.1lf", mm);
-    if (text.size() > 2 && text.ends_with(u".0"))
-        text.resize(text.size() - 2);
-    return text;
-}
-
-const StockedRemnant& stocked(const RemnantSupply& supply, const RemnantCut& cut)
-{
-    for (const StockedRemnant& remnant : supply.remnants) {
-        if (remnant.remnant.number == cut.remnant.number)
-            return remnant;
-    }
-    return supply.remnants.front(); // every cut is of a remnant of the supply
-}
-
-// What the cut takes from the stock file's remaining length.
-double takenBy(const AllocationJob& job, const RemnantSupply& supply, const RemnantCut& cut)
-{
-    double taken = stocked(supply, cut).start;
-    for (std::size_t index : cut.pieces)
-        taken += job.pieces[index].length + job.kerf;
-    return taken;
-}
-
 } // namespace
-
-RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply)
-{
-    // Filled without trims on a room that already holds them: the start, the tail trim and the
-    // kerf behind the last part come off, so that a part ending at the very end still fits.
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    std::vector<Remnant> remnants;
-    for (const StockedRemnant& stockedRemnant : supply.remnants) {
-        Remnant remnant = stockedRemnant.remnant;
-        remnant.remaining -= stockedRemnant.start + job.tailTrim + job.kerf;
-        remnants.push_back(std::move(remnant));
-    }
-    return planRemnants(cutting, std::move(remnants));
-}
 
 std::optional<RemnantSupply> readRemnantSupply(const AllocateOptions& options, std::u16string_view kind,
     const AllocationJob& job, std::ostream& err, int& exitCode)
@@ -111,11 +68,7 @@ std::optional<RemnantSupply> readRemnantSupply(const AllocateOptions& options, s
             return std::find(numbers.begin(), numbers.end(), piece.managementNumber) == numbers.end();
         });
     }
-    for (const RemainingPiece& piece : pieces) {
-        // A piece not cut yet still has its whole length; the first cut trims its head.
-        const double start = piece.remainingMm == piece.lengthMm ? job.headTrim + job.kerf : 0.0;
-        supply.remnants.push_back({ { piece.managementNumber, piece.lengthMm, piece.remainingMm }, start });
-    }
+    supply.remnants = stockedRemnants(job, pieces);
     return supply;
 }
 
@@ -123,7 +76,7 @@ void writeRemnantText(
     std::ostream& out, const AllocationJob& job, const RemnantSupply& supply, const RemnantPlan& plan)
 {
     for (const RemnantCut& cut : plan.cuts) {
-        const Remnant& remnant = stocked(supply, cut).remnant;
+        const Remnant& remnant = stockedRemnant(supply, cut).remnant;
         std::u16string line = formatString(
             u"端材 %s %.1lfm 残り長 %.0lf", remnant.number, remnant.length / 1000, remnant.remaining);
         for (std::size_t index : cut.pieces) {
@@ -141,7 +94,7 @@ void writeRemnantJson(JsonWriter& json, const AllocationJob& job, const RemnantS
     json.key("remnants");
     json.beginArray();
     for (const RemnantCut& cut : plan.cuts) {
-        const Remnant& remnant = stocked(supply, cut).remnant;
+        const Remnant& remnant = stockedRemnant(supply, cut).remnant;
         json.beginObject();
         json.key("number");
         json.value(std::u16string_view(remnant.number));
@@ -184,19 +137,11 @@ void writeRemnantJson(JsonWriter& json, const AllocationJob& job, const RemnantS
 int registerRemnantCuts(const AllocateOptions& options, const FileStamp& stamp, const AllocationJob& job,
     const RemnantPlan& plan, std::ostream& err)
 {
-    std::vector<PieceParts> pieces;
-    const std::u16string jobNumber = fromUtf8(options.job);
-    for (const RemnantCut& cut : plan.cuts) {
-        PieceParts& piece = pieces.emplace_back();
-        piece.managementNumber = cut.remnant.number;
-        for (std::size_t index : cut.pieces)
-            piece.parts.push_back(
-                { jobNumber, job.pieces[index].mark, lengthText(job.pieces[index].length), {} });
-    }
+    const std::vector<PieceParts> pieces = remnantCutParts(job, plan, fromUtf8(options.job));
     if (pieces.empty())
         return 0;
-    const PartsInFile done = registerPiecesPartsInFile(
-        std::filesystem::path(*options.inventory), stamp, pieces, { job.headTrim, job.kerf, job.tailTrim });
+    const PartsInFile done
+        = registerPiecesPartsInFile(std::filesystem::path(*options.inventory), stamp, pieces, jobTrims(job));
     if (!done.refusal)
         return 0;
     err << "varnholt-cli allocate: ";

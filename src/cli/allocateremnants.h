@@ -5,7 +5,7 @@
 #include "cli/allocateoptions.h"
 #include "cli/jsonwriter.h"
 #include "core/allocation/remnantplan.h"
-#include "core/inventory/stockfile.h"
+#include "core/inventory/remnantsupply.h"
 
 #include <optional>
 #include <ostream>
@@ -13,23 +13,6 @@
 #include <vector>
 
 namespace varnholt::cli {
-
-/// A remnant as the stock file holds it. Its room for the cut follows the usage registration:
-/// a piece not cut yet loses the head trim and a kerf first, every part takes its length and a
-/// kerf, and the tail trim stays on.
-struct StockedRemnant {
-    Remnant remnant; ///< remaining: the stock file's remaining length
-    double start = 0; ///< what the first cut takes before the first part (head trim and kerf, or 0)
-};
-
-struct RemnantSupply {
-    FileStamp stamp; ///< of the stock file as read
-    std::vector<StockedRemnant> remnants; ///< in list order
-};
-
-/// The remnants filled by the default rule, each with its room by the registration's rules (so
-/// that every cut planned is one the registration accepts).
-RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply);
 
 /// The linear pieces of the stock file not used up whose 形鋼 is `kind`, with their remaining
 /// length (the job's head trim and kerf applied), only those of --numbers when given. Nothing, with
