@@ -57,9 +57,6 @@ QString toQ(const std::u16string& text)
 const QString kWidestMark = QStringLiteral("MMMMMWWWWW00000");
 constexpr int kCellPadding = 12;
 
-/// Most pieces one typed row may ask for.
-constexpr long long kMaxTypedQuantity = 999999;
-
 } // namespace
 
 AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
@@ -334,7 +331,7 @@ void AllocationSetupWindow::addOrOverwriteRow()
         return;
     const std::optional<long long> quantity = readInteger(
         quantityText, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
-    if (!quantity || *quantity > kMaxTypedQuantity) {
+    if (!quantity || *quantity > kMaxQuantity) {
         prompt::error(this, QStringLiteral("数量　!!"));
         return;
     }
