@@ -113,6 +113,7 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
         { "zero.tsv", "A1\t0\t1\n", "ERROR: 1 行目の長さが数値ではありません。\n" },
         { "nan.csv", "A1,nan,1\n", "ERROR: 1 行目の長さが数値ではありません。\n" },
         { "minus.csv", "A1,1000,-2\n", "ERROR: 1 行目の数量が数値ではありません。\n" },
+        { "million.csv", "A1,1000,1000000\n", "ERROR: 1 行目の数量が数値ではありません。\n" },
         { "commas.csv", "A1,1000," + std::string(100000, ',') + "\n",
             "ERROR: 1 行目の数量が数値ではありません。\n" },
         { "wrap.len", good + lenRecords({ u"B", u"1000", u"4294967298" }),

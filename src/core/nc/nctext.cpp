@@ -2,6 +2,7 @@
 #include "core/nc/nctext.h"
 
 #include "core/nc/cp932.h"
+#include "core/text/utf.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,71 +20,16 @@ bool isAscii(std::string_view bytes)
     return true;
 }
 
-// Length of the UTF-8 sequence starting at `i`, or 0 when it is not well formed.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t min = 0;
-    char32_t c = 0;
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        min = 0x80;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        min = 0x800;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        min = 0x10000;
-        c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 bool isValidUtf8(std::string_view text)
 {
+    char32_t c = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
+        const std::size_t length = decodeUtf8At(text, i, c);
         if (length == 0)
             return false;
         i += length;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 int hexDigit(char c)
@@ -143,8 +89,9 @@ std::string_view cutToUnits(std::string_view text, std::size_t units)
         return text;
     std::size_t used = 0;
     std::size_t i = 0;
+    char32_t c = 0;
     while (i < text.size()) {
-        const std::size_t length = std::max<std::size_t>(utf8SequenceLength(text, i), 1);
+        const std::size_t length = std::max<std::size_t>(decodeUtf8At(text, i, c), 1);
         const std::size_t needed = length == 4 ? 2 : 1;
         if (used + needed > units)
             break;

@@ -16,8 +16,9 @@ namespace varnholt {
 
 /// Longest length or trim the program plans with, in millimetres (a kilometre of steel).
 inline constexpr double kMaxLengthMm = 1e6;
-/// Most pieces one member row may ask for.
-inline constexpr long long kMaxQuantity = 1000000;
+/// Most pieces one member row may ask for: what the quantity field takes, whether the row was
+/// typed, imported or read from a file.
+inline constexpr long long kMaxQuantity = 999999;
 
 /// The decimal number at the start of `text` ("%lf"), when it is finite and within [min, max].
 std::optional<double> readReal(std::u16string_view text, double min, double max);

@@ -70,9 +70,6 @@ std::vector<RemainingPiece> offeredPieces(const RemnantSource& source, double he
     return pieces;
 }
 
-/// Most pieces one typed row may ask for.
-constexpr long long kMaxTypedQuantity = 999999;
-
 } // namespace
 
 AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
@@ -351,7 +348,7 @@ void AllocationSetupWindow::addOrOverwriteRow()
         return;
     const std::optional<long long> quantity = readInteger(
         quantityText, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
-    if (!quantity || *quantity > kMaxTypedQuantity) {
+    if (!quantity || *quantity > kMaxQuantity) {
         prompt::error(this, QStringLiteral("数量　!!"));
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/inventory/platecollect.h"
 #include "core/inventory/usagerules.h"
 #include "ui/inventory/ncfilepage.h"
+#include "ui/inventory/partregistration.h"
 #include "ui/inventory/placementpage.h"
 #include "ui/inventory/platepage.h"
 #include "ui/toolkit/controlevents.h"
@@ -81,18 +82,10 @@ PlateRegistrationWindow::PlateRegistrationWindow(PlatePage* page, InventoryState
     connect(controlEvents(this), &ControlEvents::command, this, &PlateRegistrationWindow::onCommand);
 
     m_selection = page->selectedRow();
-    auto* skip = control<QCheckBox>(this, Skip);
-    if (m_selection < 0) {
-        m_state.platePart.assign(UsageField::Count, {});
-        setControlText(this, Job, QString::fromStdU16String(state.currentCell(StockField::Job)));
-        skip->setChecked(true);
-        findControl(this, Remarks)->setEnabled(false);
-    } else {
+    startPartFields(
+        this, m_state, m_state.plateList, m_selection, m_state.platePart, { Job, Mark, Remarks }, Skip);
+    if (m_selection >= 0) {
         // An overwrite shows the part on the page of its kind, filled.
-        m_state.platePart = m_state.plateList.row(m_selection).cells;
-        for (int column : { Job, Mark, Remarks })
-            setControlText(
-                this, column, QString::fromStdU16String(m_state.platePart[static_cast<std::size_t>(column)]));
         const std::u16string& kind = m_state.platePart[UsageField::Weight];
         if (isPlacementKind(kind)) {
             if (const std::optional<PlacementFields> fields
@@ -166,13 +159,8 @@ bool PlateRegistrationWindow::registerPart()
         return false;
     }
     int selection = m_selection;
-    if (selection < 0 && rowWithMark(m_state.plateList, part[UsageField::Mark]) >= 0) {
-        const bool yes = ask(this, duplicateMarkQuestion()) == MessageAnswer::Yes;
-        m_page->partList()->clearSelection();
-        m_state.plateList.clearSelection();
-        if (!yes)
-            return false;
-    }
+    if (selection < 0 && !confirmNewMark(this, m_page->partList(), m_state.plateList, part[UsageField::Mark]))
+        return false;
     registerPlatePart(m_state, selection);
     m_page->partsChanged();
     accept();

@@ -7,6 +7,7 @@
 #include "core/inventory/usagerules.h"
 #include "ui/inventory/kerfwindow.h"
 #include "ui/inventory/linearpage.h"
+#include "ui/inventory/partregistration.h"
 #include "ui/toolkit/controlevents.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/placement.h"
@@ -74,18 +75,8 @@ UsedPartWindow::UsedPartWindow(LinearPage* page, InventoryState& state)
     // The row chosen in the list, by mouse or by keyboard, is the one edited.
     m_selection = page->selectedRow();
     m_state.linearSelection = m_selection;
-    auto* skip = control<QCheckBox>(this, Skip);
-    if (m_selection < 0) {
-        m_state.linearPart.assign(UsageField::Count, {});
-        setControlText(this, Job, QString::fromStdU16String(state.currentCell(StockField::Job)));
-        skip->setChecked(true);
-        findControl(this, Remarks)->setEnabled(false);
-    } else {
-        m_state.linearPart = m_state.linearList.row(m_selection).cells;
-        for (int column : { Job, Mark, Length, Remarks })
-            setControlText(this, column,
-                QString::fromStdU16String(m_state.linearPart[static_cast<std::size_t>(column)]));
-    }
+    startPartFields(this, m_state, m_state.linearList, m_selection, m_state.linearPart,
+        { Job, Mark, Length, Remarks }, Skip);
     showFigures();
     attachToolTips(this, kTips);
     placeWindow(this, 0);
@@ -174,14 +165,8 @@ bool UsedPartWindow::registerPart()
         return false;
     }
     int selection = m_selection;
-    if (selection < 0 && rowWithMark(m_state.linearList, fields.mark) >= 0) {
-        // No also clears the selection: a later registration must not overwrite the row found.
-        const bool yes = ask(this, duplicateMarkQuestion()) == MessageAnswer::Yes;
-        m_page->partList()->clearSelection();
-        m_state.linearList.clearSelection();
-        if (!yes)
-            return false;
-    }
+    if (selection < 0 && !confirmNewMark(this, m_page->partList(), m_state.linearList, fields.mark))
+        return false;
     const double length = storedNumber(fields.length);
     if (const std::optional<Message> refused = checkPartFits(m_state, length, selection)) {
         ask(parentWidget() ? parentWidget()->window() : this, *refused);

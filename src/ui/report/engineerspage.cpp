@@ -27,15 +27,11 @@ const ControlSpec kControls[] = {
         17 },
 };
 
-QRect rectOf(const PageRect& box)
-{
-    return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
-}
-
 } // namespace
 
 EngineersPage::EngineersPage(InspectionReport& report, ReportPageHost& host)
     : ReportPageWidget(report, host)
+    , m_placement(this)
 {
     createControls(this, kControls, 3001);
     setMouseTracking(true);
@@ -53,12 +49,7 @@ void EngineersPage::pageActivated()
     update();
 }
 
-EngineersPage::~EngineersPage()
-{
-    // The outline is the program's one: a page closed in the middle of a drag must not leave it
-    // counted as shown.
-    m_drag.end(this);
-}
+EngineersPage::~EngineersPage() = default;
 
 void EngineersPage::hideEvent(QHideEvent* event)
 {
@@ -94,8 +85,7 @@ QString EngineersPage::chosenEngineerFile() const
 
 void EngineersPage::addPage()
 {
-    if (m_drag.active())
-        cancelDrag();
+    cancelDrag();
     const QString file = chosenEngineerFile();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
@@ -104,18 +94,12 @@ void EngineersPage::addPage()
         ask(window(), tooManyCertificatesMessage());
         return;
     }
-    const auto size = pictureFileSize(file);
-    // A path longer than the report keeps would name another file when read back.
-    if (!size || file.size() > static_cast<qsizetype>(FixedText<260>::maxLength)) {
-        ask(window(), unreadablePictureMessage(file));
-        return;
-    }
-    m_drag.start(this, { slot, file, *size }, pointerForNewPicture(this));
+    m_placement.startNew(slot, file);
 }
 
 void EngineersPage::pageClicked(QPoint point)
 {
-    if (m_drag.active())
+    if (m_placement.active())
         drop(point);
     else
         pickUp(point);
@@ -126,22 +110,16 @@ void EngineersPage::pickUp(QPoint point)
     const int slot = certificateAt(certificates(), point.x(), point.y());
     if (slot < 0)
         return;
-    const PageRect box = certificates().boxes[slot];
-    const QString path = QString::fromStdU16String(certificates().paths[slot].str());
-    const QSize size = pictureFileSize(path).value_or(QSize(box.right - box.left, box.bottom - box.top));
-    m_blankBox = box;
-    update(rectOf(box));
-    m_drag.start(this, { slot, path, size }, point);
+    m_placement.pickUp(
+        slot, certificates().boxes[slot], QString::fromStdU16String(certificates().paths[slot].str()), point);
 }
 
 void EngineersPage::drop(QPoint point)
 {
-    const PictureDrag::Target target = m_drag.target();
-    m_drag.end(this);
+    const PictureDrag::Target target = m_placement.takeForDrop();
     const EngineerCertificates before = certificates();
     dropCertificate(certificates(), target.slot, target.path.toStdU16String(), point.x(), point.y(),
         target.size.width(), target.size.height());
-    m_blankBox.reset();
     update();
     if (!(certificates() == before))
         host().documentChanged();
@@ -149,26 +127,18 @@ void EngineersPage::drop(QPoint point)
 
 void EngineersPage::cancelDrag()
 {
-    if (!m_drag.active())
-        return;
-    m_drag.end(this);
-    if (m_blankBox)
-        update(rectOf(*m_blankBox));
-    m_blankBox.reset();
+    m_placement.cancel();
 }
 
 void EngineersPage::paintPage(PageCanvas& canvas)
 {
     paintEngineersPage(certificates(), canvas);
-    if (m_blankBox)
-        canvas.drawRectUnits(m_blankBox->left, m_blankBox->top, m_blankBox->right, m_blankBox->bottom, 0,
-            Qt::white, Qt::white);
+    m_placement.paintBlankBox(canvas);
 }
 
 void EngineersPage::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_drag.active())
-        m_drag.move(this, event->position().toPoint());
+    m_placement.move(event->position().toPoint());
     ReportPageWidget::mouseMoveEvent(event);
 }
 

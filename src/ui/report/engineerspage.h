@@ -3,11 +3,8 @@
 // the frame to remove them, and the engineer management window as the page's action.
 #pragma once
 
-#include "core/report/pagerect.h"
-#include "ui/report/picturedrag.h"
+#include "ui/report/pictureplacement.h"
 #include "ui/report/reportpagewidget.h"
-
-#include <optional>
 
 namespace varnholt {
 
@@ -28,8 +25,8 @@ public:
     void addPage() override;
     void pageClicked(QPoint point) override;
 
-    bool dragging() const { return m_drag.active(); }
-    const PictureDrag& drag() const { return m_drag; }
+    bool dragging() const { return m_placement.active(); }
+    const PictureDrag& drag() const { return m_placement.drag(); }
 
 protected:
     void paintPage(PageCanvas& canvas) override;
@@ -44,8 +41,7 @@ private:
     void drop(QPoint point);
     void cancelDrag();
 
-    PictureDrag m_drag;
-    std::optional<PageRect> m_blankBox;
+    PicturePlacement m_placement;
 };
 
 } // namespace varnholt

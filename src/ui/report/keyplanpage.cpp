@@ -29,15 +29,11 @@ const ControlSpec kControls[] = {
     { 0, cls::Static, QString(), NoWrap, 50, 32, 460, 16, kIdHint, 9 },
 };
 
-QRect rectOf(const PageRect& box)
-{
-    return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
-}
-
 } // namespace
 
 KeyPlanPage::KeyPlanPage(InspectionReport& report, ReportPageHost& host)
     : ReportPageWidget(report, host)
+    , m_placement(this)
 {
     createControls(this, kControls, kIdHint);
     setMouseTracking(true);
@@ -54,12 +50,7 @@ void KeyPlanPage::pageActivated()
     update();
 }
 
-KeyPlanPage::~KeyPlanPage()
-{
-    // The outline is the program's one: a page closed in the middle of a drag must not leave it
-    // counted as shown.
-    m_drag.end(this);
-}
+KeyPlanPage::~KeyPlanPage() = default;
 
 void KeyPlanPage::hideEvent(QHideEvent* event)
 {
@@ -85,8 +76,7 @@ void KeyPlanPage::placeNorthArrow()
 
 void KeyPlanPage::pageAction()
 {
-    if (m_drag.active())
-        cancelDrag();
+    cancelDrag();
     KeyPlanMethodWindow method(window());
     if (method.exec() != QDialog::Accepted)
         return;
@@ -113,13 +103,8 @@ void KeyPlanPage::startPastingPicture()
     const QString path = chooseOpenFile(window(), request);
     if (path.isEmpty())
         return;
-    const auto size = pictureFileSize(path);
-    // A path longer than the report keeps would name another file when read back.
-    if (!size || path.size() > static_cast<qsizetype>(FixedText<260>::maxLength)) {
-        ask(window(), unreadablePictureMessage(path));
+    if (!m_placement.startNew(nextKeyPlanPictureSlot(plan()), path))
         return;
-    }
-    m_drag.start(this, { nextKeyPlanPictureSlot(plan()), path, *size }, pointerForNewPicture(this));
     setHint(QStringLiteral("黒の枠外クリックの場合はキャンセルになります。"));
 }
 
@@ -127,7 +112,7 @@ void KeyPlanPage::pageClicked(QPoint point)
 {
     if (plan().pictureMode != 1)
         return;
-    if (m_drag.active())
+    if (m_placement.active())
         drop(point);
     else
         pickUp(point);
@@ -139,23 +124,16 @@ void KeyPlanPage::pickUp(QPoint point)
     if (slot < 0)
         return;
     setHint(QStringLiteral("黒の枠外クリックの場合は削除になります。"));
-    const PageRect box = plan().pictureBoxes[slot];
-    const QString path = QString::fromStdU16String(plan().picturePaths[slot].str());
-    // A picture that no longer reads keeps the size of its box.
-    const QSize size = pictureFileSize(path).value_or(QSize(box.right - box.left, box.bottom - box.top));
-    m_blankBox = box;
-    update(rectOf(box));
-    m_drag.start(this, { slot, path, size }, point);
+    m_placement.pickUp(
+        slot, plan().pictureBoxes[slot], QString::fromStdU16String(plan().picturePaths[slot].str()), point);
 }
 
 void KeyPlanPage::drop(QPoint point)
 {
-    const PictureDrag::Target target = m_drag.target();
-    m_drag.end(this);
+    const PictureDrag::Target target = m_placement.takeForDrop();
     const KeyPlan before = plan();
     dropKeyPlanPicture(plan(), target.slot, target.path.toStdU16String(), point.x(), point.y(),
         target.size.width(), target.size.height());
-    m_blankBox.reset();
     setHint(QString());
     update();
     if (!(plan() == before))
@@ -164,13 +142,8 @@ void KeyPlanPage::drop(QPoint point)
 
 void KeyPlanPage::cancelDrag()
 {
-    if (!m_drag.active())
-        return;
-    m_drag.end(this);
-    if (m_blankBox)
-        update(rectOf(*m_blankBox));
-    m_blankBox.reset();
-    setHint(QString());
+    if (m_placement.cancel())
+        setHint(QString());
 }
 
 void KeyPlanPage::setHint(const QString& text)
@@ -181,15 +154,12 @@ void KeyPlanPage::setHint(const QString& text)
 void KeyPlanPage::paintPage(PageCanvas& canvas)
 {
     paintKeyPlanPage(plan(), canvas);
-    if (m_blankBox)
-        canvas.drawRectUnits(m_blankBox->left, m_blankBox->top, m_blankBox->right, m_blankBox->bottom, 0,
-            Qt::white, Qt::white);
+    m_placement.paintBlankBox(canvas);
 }
 
 void KeyPlanPage::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_drag.active())
-        m_drag.move(this, event->position().toPoint());
+    m_placement.move(event->position().toPoint());
     ReportPageWidget::mouseMoveEvent(event);
 }
 

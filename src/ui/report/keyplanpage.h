@@ -3,13 +3,11 @@
 // pasted pictures by mouse (pick up, move, drop inside or outside the frame, right release cancels).
 #pragma once
 
-#include "core/report/pagerect.h"
-#include "ui/report/picturedrag.h"
+#include "ui/report/pictureplacement.h"
 #include "ui/report/reportpagewidget.h"
 #include "ui/toolkit/picturepanel.h"
 
 #include <QPointer>
-#include <optional>
 
 namespace varnholt {
 
@@ -32,8 +30,8 @@ public:
     /// The page's plan, for its set-up window.
     KeyPlan& plan() const;
 
-    bool dragging() const { return m_drag.active(); }
-    const PictureDrag& drag() const { return m_drag; }
+    bool dragging() const { return m_placement.active(); }
+    const PictureDrag& drag() const { return m_placement.drag(); }
     PicturePanel* northArrow() const { return m_arrow; }
 
 protected:
@@ -49,9 +47,7 @@ private:
     void cancelDrag();
     void setHint(const QString& text);
 
-    PictureDrag m_drag;
-    /// The box of the picture picked up, shown white while it is dragged.
-    std::optional<PageRect> m_blankBox;
+    PicturePlacement m_placement;
     QPointer<PicturePanel> m_arrow;
 };
 

@@ -48,8 +48,8 @@ TEST(Numbers, QuantitiesAreWholeNotNegativeAndNeverWrap)
         { u"  3", 3 },
         { u"3.9", 3 },
         { u"+7", 7 },
-        { u"1000000", 1000000 },
-        { u"1000001", std::nullopt },
+        { u"999999", 999999 },
+        { u"1000000", std::nullopt },
         { u"4294967298", std::nullopt }, // 2^32 + 2: never 2 pieces
         { u"2147483648", std::nullopt }, // 2^31
         { u"9223372036854775808", std::nullopt }, // 2^63

@@ -76,11 +76,7 @@ void FlawRecordPageView::pageActivated()
 
 void FlawRecordPageView::closeInput()
 {
-    if (m_input) {
-        m_input->close();
-        m_input->deleteLater();
-    }
-    m_input = nullptr;
+    closeInputWindow(m_input);
 }
 
 void FlawRecordPageView::pageDeactivated()
@@ -125,13 +121,8 @@ bool FlawRecordPageView::select(int column, int row)
         return false;
     }
     data.flawSelection = { -1, column, row };
-    if (!m_input) {
-        m_input = new FlawInputWindow(*this, data);
-        m_input->show();
-    }
-    // Closed by the user (Esc or its close box): the next selection shows it again.
-    if (m_input->isHidden())
-        m_input->show();
+    // The window centres itself over the page.
+    showInputWindow(m_input, [this, &data] { return new FlawInputWindow(*this, data); });
     refreshInput();
     applyFixedValues();
     update();

@@ -55,11 +55,7 @@ void ResultsListPageView::pageActivated()
 
 void ResultsListPageView::closeInput()
 {
-    if (m_input) {
-        m_input->close();
-        m_input->deleteLater();
-    }
-    m_input = nullptr;
+    closeInputWindow(m_input);
 }
 
 void ResultsListPageView::pageDeactivated()
@@ -90,15 +86,11 @@ void ResultsListPageView::select(const ResultsSelection& selection)
 {
     report().results.resultsSelection = selection;
     if (selection.side >= 0) {
-        if (!m_input) {
-            m_input = new ResultsInputWindow(*this, report().results);
-            placeInputWindow(m_input, this);
-            m_input->show();
-        }
-        // Closed by the user (Esc or its close box): the next selection shows it again.
-        if (m_input->isHidden())
-            m_input->show();
-        m_input->refresh();
+        showInputWindow(m_input, [this] {
+            auto* input = new ResultsInputWindow(*this, report().results);
+            placeInputWindow(input, this);
+            return input;
+        }).refresh();
     }
     update();
 }

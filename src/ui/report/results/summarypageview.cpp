@@ -67,11 +67,7 @@ void SummaryPageView::pageActivated()
 
 void SummaryPageView::closeInput()
 {
-    if (m_input) {
-        m_input->close();
-        m_input->deleteLater();
-    }
-    m_input = nullptr;
+    closeInputWindow(m_input);
 }
 
 void SummaryPageView::pageDeactivated()
@@ -109,15 +105,11 @@ void SummaryPageView::select(int column, int row)
     if (data.summaryPages.empty())
         return;
     data.summarySelection = { -1, column, row };
-    if (!m_input) {
-        m_input = new SummaryInputWindow(*this, report());
-        placeInputWindow(m_input, this);
-        m_input->show();
-    }
-    // Closed by the user (Esc or its close box): the next selection shows it again.
-    if (m_input->isHidden())
-        m_input->show();
-    m_input->refresh();
+    showInputWindow(m_input, [this] {
+        auto* input = new SummaryInputWindow(*this, report());
+        placeInputWindow(input, this);
+        return input;
+    }).refresh();
     update();
 }
 
