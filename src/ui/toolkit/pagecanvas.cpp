@@ -57,6 +57,22 @@ int PageCanvas::bitmapUnitsToDots(int units) const
     return mmToDots(std::trunc(units / 2.7));
 }
 
+QPoint PageCanvas::unitsPoint(int x, int y) const
+{
+    return m_screen ? QPoint(x, y) : QPoint(unitsToDots(x), unitsToDots(y));
+}
+
+CanvasCall PageCanvas::spanCall(CanvasOp op, double x1, double y1, double x2, double y2)
+{
+    CanvasCall call;
+    call.op = op;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
+    return call;
+}
+
 void PageCanvas::emitCall(CanvasCall& call)
 {
     call.clip = m_clip;
@@ -123,12 +139,7 @@ int PageCanvas::drawTextMm(const QString& face, int weight, int escapement, cons
 
 void PageCanvas::drawLineUnits(int x1, int y1, int x2, int y2, int penCode)
 {
-    CanvasCall call;
-    call.op = CanvasOp::Line;
-    call.x1 = x1;
-    call.y1 = y1;
-    call.x2 = x2;
-    call.y2 = y2;
+    CanvasCall call = spanCall(CanvasOp::Line, x1, y1, x2, y2);
     call.penCode = penCode;
     int width = penCode;
     call.colour = Qt::black;
@@ -139,29 +150,18 @@ void PageCanvas::drawLineUnits(int x1, int y1, int x2, int y2, int penCode)
         width = 5;
         call.colour = Qt::red;
     }
-    if (m_screen) {
-        call.p1 = QPoint(x1, y1);
-        call.p2 = QPoint(x2, y2);
-        call.penDots = 1;
-    } else {
-        call.p1 = QPoint(unitsToDots(x1), unitsToDots(y1));
-        call.p2 = QPoint(unitsToDots(x2), unitsToDots(y2));
-        call.penDots = std::max(1, width);
-    }
+    call.p1 = unitsPoint(x1, y1);
+    call.p2 = unitsPoint(x2, y2);
+    call.penDots = m_screen ? 1 : std::max(1, width);
     emitCall(call);
 }
 
 void PageCanvas::drawDottedLineUnits(int x1, int y1, int x2, int y2, int penDots)
 {
-    CanvasCall call;
-    call.op = CanvasOp::Line;
-    call.x1 = x1;
-    call.y1 = y1;
-    call.x2 = x2;
-    call.y2 = y2;
+    CanvasCall call = spanCall(CanvasOp::Line, x1, y1, x2, y2);
     call.dotted = true;
-    call.p1 = m_screen ? QPoint(x1, y1) : QPoint(unitsToDots(x1), unitsToDots(y1));
-    call.p2 = m_screen ? QPoint(x2, y2) : QPoint(unitsToDots(x2), unitsToDots(y2));
+    call.p1 = unitsPoint(x1, y1);
+    call.p2 = unitsPoint(x2, y2);
     call.penDots = std::max(1, penWidth(penDots));
     emitCall(call);
 }
@@ -203,14 +203,9 @@ void PageCanvas::drawBitmapFileUnits(const QString& path, int x, int y)
 
 void PageCanvas::drawLineMm(double x1, double y1, double x2, double y2, int penDots, const QColor& colour)
 {
-    CanvasCall call;
-    call.op = CanvasOp::Line;
-    call.x1 = x1;
-    call.y1 = y1;
-    call.x2 = x2;
-    call.y2 = y2;
-    call.p1 = QPoint(mmToDots(x1), mmToDots(y1));
-    call.p2 = QPoint(mmToDots(x2), mmToDots(y2));
+    CanvasCall call = spanCall(CanvasOp::Line, x1, y1, x2, y2);
+    call.p1 = mmPoint(x1, y1);
+    call.p2 = mmPoint(x2, y2);
     call.penDots = std::max(1, penWidth(penDots));
     call.colour = colour;
     emitCall(call);
@@ -219,14 +214,9 @@ void PageCanvas::drawLineMm(double x1, double y1, double x2, double y2, int penD
 void PageCanvas::drawRectMm(double left, double top, double right, double bottom, int penDots,
     const QColor& colour, const QColor& fill)
 {
-    CanvasCall call;
-    call.op = CanvasOp::Rect;
-    call.x1 = left;
-    call.y1 = top;
-    call.x2 = right;
-    call.y2 = bottom;
-    call.p1 = QPoint(mmToDots(left), mmToDots(top));
-    call.p2 = QPoint(mmToDots(right), mmToDots(bottom));
+    CanvasCall call = spanCall(CanvasOp::Rect, left, top, right, bottom);
+    call.p1 = mmPoint(left, top);
+    call.p2 = mmPoint(right, bottom);
     call.penDots = penWidth(penDots);
     call.colour = colour;
     call.fill = fill;
@@ -248,14 +238,9 @@ void PageCanvas::drawEllipseUnits(
 void PageCanvas::drawShapeUnits(CanvasOp op, int left, int top, int right, int bottom, int penDots,
     const QColor& colour, const QColor& fill)
 {
-    CanvasCall call;
-    call.op = op;
-    call.x1 = left;
-    call.y1 = top;
-    call.x2 = right;
-    call.y2 = bottom;
-    call.p1 = m_screen ? QPoint(left, top) : QPoint(unitsToDots(left), unitsToDots(top));
-    call.p2 = m_screen ? QPoint(right, bottom) : QPoint(unitsToDots(right), unitsToDots(bottom));
+    CanvasCall call = spanCall(op, left, top, right, bottom);
+    call.p1 = unitsPoint(left, top);
+    call.p2 = unitsPoint(right, bottom);
     call.penDots = penWidth(penDots);
     call.colour = colour;
     call.fill = fill;

@@ -121,6 +121,11 @@ private:
     /// Hands a finished call, with the clip in force, to perform().
     void emitCall(CanvasCall& call);
     int bitmapUnitsToDots(int units) const;
+    /// A point in page units in dots: as it is on screen, converted on paper.
+    QPoint unitsPoint(int x, int y) const;
+    QPoint mmPoint(double x, double y) const { return QPoint(mmToDots(x), mmToDots(y)); }
+    /// A call of `op` between two corners or ends, as the painter gave them.
+    static CanvasCall spanCall(CanvasOp op, double x1, double y1, double x2, double y2);
     int penWidth(int dots) const;
     void drawPicture(CanvasCall call, QSize size);
     /// A rectangle or ellipse given in page units.
