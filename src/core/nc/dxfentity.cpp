@@ -5,6 +5,8 @@
 #include "core/nc/nctext.h"
 #include "core/nc/splinefit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace varnholt {
@@ -108,17 +110,32 @@ NcEntityResult finish(const Values& values, bool complete)
     return complete ? NcEntityResult::Drawn : NcEntityResult::Incomplete;
 }
 
+// Reads an entity whose wanted values come one a code: the value of `codes[k]` into `v[k]`, with
+// `has[k]` set once it reads. Returns whether the extrusion mirrors the entity, where `extruded`
+// says it has one.
+template <std::size_t N>
+bool readSlots(const NcCommandList& list, std::size_t begin, std::size_t end, const std::array<int, N>& codes,
+    bool extruded, Values& values, double (&v)[N], bool (&has)[N])
+{
+    bool mirrored = false;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const int code = list.code(i);
+        const std::size_t slot
+            = static_cast<std::size_t>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+        if (slot < N && values.read(i, v[slot]))
+            has[slot] = true;
+        if (extruded && code == 230)
+            mirrored = mirroredBy(values, i);
+    }
+    return mirrored;
+}
+
 NcEntityResult decodeLine(const NcCommandList& list, std::size_t begin, std::size_t end, NcEntitySink& sink)
 {
     Values values(list);
     double v[4] = {};
     bool has[4] = {};
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        const int code = list.code(i);
-        const int slot = code == 10 ? 0 : code == 20 ? 1 : code == 11 ? 2 : code == 21 ? 3 : -1;
-        if (slot >= 0 && values.read(i, v[slot]))
-            has[slot] = true;
-    }
+    readSlots<4>(list, begin, end, { 10, 20, 11, 21 }, false, values, v, has);
     const NcEntityResult result = finish(values, has[0] && has[1] && has[2] && has[3]);
     if (result == NcEntityResult::Drawn) {
         NcShape shape;
@@ -135,20 +152,7 @@ NcEntityResult decodeCircleOrArc(
     Values values(list);
     double v[5] = {};
     bool has[5] = {};
-    bool mirrored = false;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        const int code = list.code(i);
-        const int slot = code == 10 ? 0
-            : code == 20            ? 1
-            : code == 40            ? 2
-            : code == 50            ? 3
-            : code == 51            ? 4
-                                    : -1;
-        if (slot >= 0 && values.read(i, v[slot]))
-            has[slot] = true;
-        if (code == 230)
-            mirrored = mirroredBy(values, i);
-    }
+    const bool mirrored = readSlots<5>(list, begin, end, { 10, 20, 40, 50, 51 }, true, values, v, has);
     const bool complete = has[0] && has[1] && has[2] && (!arc || (has[3] && has[4]));
     const NcEntityResult result = finish(values, complete);
     if (result == NcEntityResult::Drawn) {
@@ -170,22 +174,8 @@ NcEntityResult decodeEllipse(
     Values values(list);
     double v[7] = { 0, 0, 0, 0, 0, 0, kTwoPi };
     bool has[7] = {};
-    bool mirrored = false;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        const int code = list.code(i);
-        const int slot = code == 10 ? 0
-            : code == 20            ? 1
-            : code == 11            ? 2
-            : code == 21            ? 3
-            : code == 40            ? 4
-            : code == 41            ? 5
-            : code == 42            ? 6
-                                    : -1;
-        if (slot >= 0 && values.read(i, v[slot]))
-            has[slot] = true;
-        if (code == 230)
-            mirrored = mirroredBy(values, i);
-    }
+    const bool mirrored
+        = readSlots<7>(list, begin, end, { 10, 20, 11, 21, 40, 41, 42 }, true, values, v, has);
     const NcEntityResult result = finish(values, has[0] && has[1] && has[2] && has[3] && has[4]);
     if (result == NcEntityResult::Drawn) {
         NcShape shape;
@@ -199,6 +189,14 @@ NcEntityResult decodeEllipse(
         sink.shapes.push_back(shape);
     }
     return result;
+}
+
+// A polygon is drawn once every vertex has both coordinates and there are at least two.
+NcEntityResult finishPolygon(const Values& values, const std::vector<Vertex>& vertices, bool complete)
+{
+    for (const Vertex& vertex : vertices)
+        complete = complete && vertex.hasX && vertex.hasY;
+    return finish(values, complete && vertices.size() >= 2);
 }
 
 NcEntityResult decodeLwPolyline(
@@ -231,9 +229,7 @@ NcEntityResult decodeLwPolyline(
             mirrored = mirroredBy(values, i);
         }
     }
-    for (const Vertex& vertex : vertices)
-        complete = complete && vertex.hasX && vertex.hasY;
-    const NcEntityResult result = finish(values, complete && vertices.size() >= 2);
+    const NcEntityResult result = finishPolygon(values, vertices, complete);
     if (result == NcEntityResult::Drawn)
         addPolygon(vertices, (static_cast<long long>(flags) & 1) != 0, true, mirrored, sink.shapes);
     return result;
@@ -276,9 +272,7 @@ NcEntityResult decodePolyline(
             break;
         }
     }
-    for (const Vertex& vertex : vertices)
-        complete = complete && vertex.hasX && vertex.hasY;
-    const NcEntityResult result = finish(values, complete && vertices.size() >= 2);
+    const NcEntityResult result = finishPolygon(values, vertices, complete);
     if (result == NcEntityResult::Drawn) {
         // A 3-D polyline is in world coordinates and has no bulges; it is drawn projected.
         const long long bits = static_cast<long long>(flags);
@@ -299,6 +293,24 @@ bool validKnots(const NcSplineDef& def)
             return false;
     }
     return def.knots[static_cast<std::size_t>(def.degree)] < def.knots[def.control.size()];
+}
+
+// A point of a list comes as its x, then its y: an x while another waits for its y, or a y with no
+// x before it, leaves the entity incomplete. `pending` says an x has read and waits.
+void readPointX(Values& values, std::size_t row, std::vector<NcPoint>& points, bool& pending, bool& complete)
+{
+    complete = complete && !pending;
+    points.emplace_back();
+    pending = values.read(row, points.back().x);
+}
+
+void readPointY(Values& values, std::size_t row, std::vector<NcPoint>& points, bool& pending, bool& complete)
+{
+    if (!pending)
+        complete = false;
+    else
+        values.read(row, points.back().y);
+    pending = false;
 }
 
 NcEntityResult decodeSpline(const NcCommandList& list, std::size_t begin, std::size_t end, NcEntitySink& sink)
@@ -324,28 +336,16 @@ NcEntityResult decodeSpline(const NcCommandList& list, std::size_t begin, std::s
                 def.weights.push_back(number);
             break;
         case 10:
-            complete = complete && !pendingControl;
-            def.control.emplace_back();
-            pendingControl = values.read(i, def.control.back().x);
+            readPointX(values, i, def.control, pendingControl, complete);
             break;
         case 20:
-            if (!pendingControl)
-                complete = false;
-            else
-                values.read(i, def.control.back().y);
-            pendingControl = false;
+            readPointY(values, i, def.control, pendingControl, complete);
             break;
         case 11:
-            complete = complete && !pendingFit;
-            def.fit.emplace_back();
-            pendingFit = values.read(i, def.fit.back().x);
+            readPointX(values, i, def.fit, pendingFit, complete);
             break;
         case 21:
-            if (!pendingFit)
-                complete = false;
-            else
-                values.read(i, def.fit.back().y);
-            pendingFit = false;
+            readPointY(values, i, def.fit, pendingFit, complete);
             break;
         default:
             break;

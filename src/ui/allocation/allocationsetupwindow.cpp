@@ -101,8 +101,8 @@ AllocationSetupWindow::AllocationSetupWindow(QWidget* parent)
 
     connect(controlEvents(m_client), &ControlEvents::command, this, &AllocationSetupWindow::onCommand);
     createControls(m_client, windowControls(), kIdRun);
-    for (const ControlSpec& spec : optimalControls())
-        createControl(m_client, spec);
+    for (const ControlSpec& control : optimalControls())
+        createControl(m_client, control);
 
     QStringList kindNames;
     for (const ShapeKind& kind : shapeKinds())

@@ -214,8 +214,8 @@ void EngineersWindow::done(int result)
 {
     // No.1 offers the register in its three engineer lists: they are refilled (and hidden).
     if (m_changed) {
-        if (auto* specification = qobject_cast<SpecificationPage*>(m_host.page(PageSpecification)))
-            specification->refreshEngineerLists();
+        if (auto* no1Page = qobject_cast<SpecificationPage*>(m_host.page(PageSpecification)))
+            no1Page->refreshEngineerLists();
     }
     QDialog::done(result);
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace varnholt::specification {
+namespace varnholt::no1sheet {
 
 namespace {
 
@@ -225,4 +225,4 @@ std::span<const EraTarget> eraTargets()
     return kEras;
 }
 
-} // namespace varnholt::specification
+} // namespace varnholt::no1sheet

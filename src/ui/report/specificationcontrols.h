@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace varnholt::specification {
+namespace varnholt::no1sheet {
 
 enum Id {
     kIdEraFrom = 3051, ///< "令和" before the inspection-from date
@@ -44,4 +44,4 @@ struct EraTarget {
 };
 std::span<const EraTarget> eraTargets();
 
-} // namespace varnholt::specification
+} // namespace varnholt::no1sheet

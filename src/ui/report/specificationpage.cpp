@@ -25,7 +25,7 @@
 
 namespace varnholt {
 
-using namespace specification;
+using namespace no1sheet;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace varnholt;
-using namespace varnholt::specification;
+using namespace varnholt::no1sheet;
 using varnholt::testing::TestPageHost;
 
 namespace {

@@ -253,9 +253,9 @@ TEST_F(EngineersTest, NinthCertificateMissingAndUnreadableFiles)
 TEST_F(EngineersTest, RegisterAndDeleteEngineers)
 {
     const QString source = makePicture(dir.filePath("scan.bmp"), { 50, 70 });
-    SpecificationPage specification(report, host);
-    host.setPage(PageSpecification, &specification);
-    auto* firstList = control<QComboBox>(&specification, specification::kIdFirstList);
+    SpecificationPage no1Page(report, host);
+    host.setPage(PageSpecification, &no1Page);
+    auto* firstList = control<QComboBox>(&no1Page, no1sheet::kIdFirstList);
     ASSERT_TRUE(firstList);
     EXPECT_EQ(firstList->count(), 0);
     EngineersWindow window(&page, host);

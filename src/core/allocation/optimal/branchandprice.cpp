@@ -264,21 +264,7 @@ void BranchAndPrice::roundNode()
     // The node's LP rounded down, the rest packed by the heuristics: a dive along the tree.
     std::vector<int> residual = m_model.demand;
     ModelPlan plan;
-    const std::vector<double> x = m_master->values();
-    const std::vector<Pattern>& patterns = m_master->patterns();
-    for (std::size_t c = 0; c < x.size(); ++c) {
-        if (patterns[c].stock < 0) {
-            continue;
-        }
-        const int copies = static_cast<int>(std::floor(x[c] + flowTolerance));
-        for (int k = 0; k < copies; ++k) {
-            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
-            if (bar.types.empty()) {
-                break;
-            }
-            plan.push_back(std::move(bar));
-        }
-    }
+    takeRoundedDown(m_model, m_master->patterns(), m_master->values(), flowTolerance, residual, plan);
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         // As in the root's rounding: the fill only where it may beat the heuristics and the

@@ -40,6 +40,24 @@ ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std
     return bar;
 }
 
+void takeRoundedDown(const PackingModel& model, const std::vector<Pattern>& patterns,
+    const std::vector<double>& x, double tolerance, std::vector<int>& residual, ModelPlan& plan)
+{
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (patterns[c].stock < 0) {
+            continue;
+        }
+        const int copies = static_cast<int>(std::floor(x[c] + tolerance));
+        for (int k = 0; k < copies; ++k) {
+            ModelBar bar = takeFromResidual(model, patterns[c], residual);
+            if (bar.types.empty()) {
+                break;
+            }
+            plan.push_back(std::move(bar));
+        }
+    }
+}
+
 bool nothingLeft(const std::vector<int>& residual)
 {
     return std::all_of(residual.begin(), residual.end(), [](int d) { return d <= 0; });

@@ -18,6 +18,12 @@ PatternCounts countsOf(const ModelBar& bar);
 /// so the bar still fits; pieces with nothing left to stand in for are dropped.
 ModelBar takeFromResidual(const PackingModel& model, const Pattern& pattern, std::vector<int>& residual);
 
+/// The LP's columns rounded down (within `tolerance` of the next whole number counts as whole),
+/// each copy taken off the residual and appended to the plan; a copy that finds nothing left
+/// ends its column.
+void takeRoundedDown(const PackingModel& model, const std::vector<Pattern>& patterns,
+    const std::vector<double>& x, double tolerance, std::vector<int>& residual, ModelPlan& plan);
+
 /// Plans the residual bar by bar, each bar of the stock kind that holds the most per mm of steel
 /// and filled by a knapsack as full as the pieces allow (one knapsack per bar: for small remainders).
 ModelPlan fillBarsByKnapsack(

@@ -257,21 +257,7 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
 {
     std::vector<int> residual = demand;
     ModelPlan plan = fixed;
-    const std::vector<double> x = m_master->values();
-    const std::vector<Pattern>& patterns = m_master->patterns();
-    for (std::size_t c = 0; c < x.size(); ++c) {
-        if (patterns[c].stock < 0) {
-            continue;
-        }
-        const int copies = static_cast<int>(std::floor(x[c] + wholeTolerance));
-        for (int k = 0; k < copies; ++k) {
-            ModelBar bar = takeFromResidual(m_model, patterns[c], residual);
-            if (bar.types.empty()) {
-                break;
-            }
-            plan.push_back(std::move(bar));
-        }
-    }
+    takeRoundedDown(m_model, m_master->patterns(), m_master->values(), wholeTolerance, residual, plan);
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         // The fill costs a knapsack per bar: only when it may give a better plan than both the
