@@ -537,14 +537,7 @@ NcReadResult readDxfBytes(std::string_view bytes, NcCommandList& list)
 
 NcReadResult readDxf(const std::filesystem::path& path, NcCommandList& list)
 {
-    NcFileBytes file = readNcFile(path);
-    if (!file.bytes) {
-        NcReadResult result;
-        result.status = NcReadResult::Status::CannotOpen;
-        result.reason = file.reason;
-        return result;
-    }
-    return readDxfBytes(*file.bytes, list);
+    return readNcFileWith(path, list, readDxfBytes);
 }
 
 } // namespace varnholt

@@ -78,14 +78,7 @@ NcReadResult readGerberBytes(std::string_view bytes, NcCommandList& list)
 
 NcReadResult readGerber(const std::filesystem::path& path, NcCommandList& list)
 {
-    NcFileBytes file = readNcFile(path);
-    if (!file.bytes) {
-        NcReadResult result;
-        result.status = NcReadResult::Status::CannotOpen;
-        result.reason = file.reason;
-        return result;
-    }
-    return readGerberBytes(*file.bytes, list);
+    return readNcFileWith(path, list, readGerberBytes);
 }
 
 } // namespace varnholt

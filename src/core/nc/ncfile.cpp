@@ -1,6 +1,7 @@
 // NC files are read through the program's one routine for outside files.
 #include "core/nc/ncfile.h"
 
+#include "core/nc/ncreadresult.h"
 #include "core/records/filereading.h"
 
 namespace varnholt {
@@ -12,6 +13,19 @@ NcFileBytes readNcFile(const std::filesystem::path& path)
     result.bytes = std::move(read.bytes);
     result.reason = std::move(read.reason);
     return result;
+}
+
+NcReadResult readNcFileWith(const std::filesystem::path& path, NcCommandList& list,
+    NcReadResult (*readBytes)(std::string_view, NcCommandList&))
+{
+    NcFileBytes file = readNcFile(path);
+    if (!file.bytes) {
+        NcReadResult result;
+        result.status = NcReadResult::Status::CannotOpen;
+        result.reason = file.reason;
+        return result;
+    }
+    return readBytes(*file.bytes, list);
 }
 
 } // namespace varnholt

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnholt {
 
@@ -13,5 +14,13 @@ struct NcFileBytes {
 };
 
 NcFileBytes readNcFile(const std::filesystem::path& path);
+
+class NcCommandList;
+struct NcReadResult;
+
+/// Reads the file at `path` whole and hands its bytes to `readBytes`; a file that does not open
+/// gives CannotOpen with the reason.
+NcReadResult readNcFileWith(const std::filesystem::path& path, NcCommandList& list,
+    NcReadResult (*readBytes)(std::string_view, NcCommandList&));
 
 } // namespace varnholt
