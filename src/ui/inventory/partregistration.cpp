@@ -8,6 +8,7 @@
 #include "ui/toolkit/seams.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace varnholt {
@@ -36,6 +37,14 @@ bool confirmNewMark(QWidget* window, QTableView* view, TextTable& list, std::u16
     view->clearSelection();
     list.clearSelection();
     return yes;
+}
+
+bool keepEnterInFields(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    event->accept();
+    return true;
 }
 
 } // namespace varnholt

@@ -1,6 +1,7 @@
-// What the used-part and plate registration windows share: the fields a part starts with and the
-// question before a second part under a mark the list already holds. The windows' field ids are
-// the usage columns they show ("製番" is UsageField::Job, "備考" UsageField::Remarks).
+// What the used-part and plate registration windows share: the fields a part starts with, Enter
+// kept in the fields, and the question before a second part under a mark the list already holds.
+// The windows' field ids are the usage columns they show ("製番" is UsageField::Job, "備考"
+// UsageField::Remarks).
 #pragma once
 
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QKeyEvent;
 class QTableView;
 class QWidget;
 
@@ -26,5 +28,9 @@ void startPartFields(QWidget* window, const InventoryState& state, const TextTab
 /// clears the selection of the list and of its `view`, so a later registration does not overwrite
 /// the row found. Returns false when the user declines.
 bool confirmNewMark(QWidget* window, QTableView* view, TextTable& list, std::u16string_view mark);
+
+/// Enter belongs to the fields: it never closes the window. Accepts a Return or Enter key press
+/// and returns true; any other key is left for the dialog.
+bool keepEnterInFields(QKeyEvent* event);
 
 } // namespace varnholt

@@ -114,11 +114,8 @@ void PlateRegistrationWindow::paintEvent(QPaintEvent*)
 
 void PlateRegistrationWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!keepEnterInFields(event))
+        QDialog::keyPressEvent(event);
 }
 
 void PlateRegistrationWindow::onCommand(int id, int code, QWidget*)

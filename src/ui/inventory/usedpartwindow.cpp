@@ -95,12 +95,8 @@ void UsedPartWindow::paintEvent(QPaintEvent*)
 
 void UsedPartWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter belongs to the fields: it never closes the window.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!keepEnterInFields(event))
+        QDialog::keyPressEvent(event);
 }
 
 void UsedPartWindow::showFigures()
