@@ -124,7 +124,8 @@ RemnantPlan fillRemnants(
     return best;
 }
 
-RemnantPlan optimalRemnantPlan(const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+RemnantPlan optimalRemnantPlan(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
 {
     RemnantPlan filled = fillRemnants(job, remnants, defaultPlan);
     const std::vector<std::optional<double>> byFill = defaultNewSteel(job, filled);

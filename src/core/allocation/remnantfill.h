@@ -25,7 +25,8 @@ RemnantPlan fillRemnants(
 /// takes less new steel, or as much and no more remnant steel; otherwise `defaultPlan`. As the
 /// optimiser never does worse than the default rule on the same pieces, the optimal plans are
 /// then never worse than the default rule with the remnants.
-RemnantPlan optimalRemnantPlan(const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
+RemnantPlan optimalRemnantPlan(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
 
 /// The length of the pieces the plan puts on remnants (mm).
 double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan);

@@ -141,7 +141,8 @@ TEST(RemnantFill, TheDefaultRulesRemnantsStayWhereTheFillGainsNothing)
     job.candidates = { 5000 };
     const std::vector<Remnant> remnants { { u"L", 4000, 4000 }, { u"S", 1000, 1000 } };
     const RemnantPlan byDefault = defaultPlan(job, remnants);
-    ASSERT_GT(piecesOnRemnants(job, fillRemnants(job, remnants, byDefault)), piecesOnRemnants(job, byDefault));
+    ASSERT_GT(
+        piecesOnRemnants(job, fillRemnants(job, remnants, byDefault)), piecesOnRemnants(job, byDefault));
 
     const RemnantPlan plan = optimalRemnantPlan(job, remnants, byDefault);
     EXPECT_EQ(cutNumbers(plan), (std::vector<std::u16string> { u"L" }));
