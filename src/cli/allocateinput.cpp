@@ -132,12 +132,13 @@ template <class Take> void forEachCsvRow(std::string_view text, Take&& take)
 MemberRowStore parseMemberCsv(std::string_view text, bool stopAtUnplannable)
 {
     MemberRowStore rows;
-    forEachCsvRow(text, [&](std::u16string_view mark, std::u16string_view length, std::u16string_view quantity) {
-        rows.append(mark, length, quantity);
-        // The run check refuses the first row whose length or quantity is no number it can plan
-        // with, and looks no further; the rows after it need not be kept.
-        return !stopAtUnplannable || rows.plannable(rows.size() - 1);
-    });
+    forEachCsvRow(
+        text, [&](std::u16string_view mark, std::u16string_view length, std::u16string_view quantity) {
+            rows.append(mark, length, quantity);
+            // The run check refuses the first row whose length or quantity is no number it can plan
+            // with, and looks no further; the rows after it need not be kept.
+            return !stopAtUnplannable || rows.plannable(rows.size() - 1);
+        });
     return rows;
 }
 
@@ -166,7 +167,8 @@ template <class Take> bool forEachRecordRow(std::string_view bytes, std::size_t&
 
 } // namespace
 
-std::optional<MemberRowStore> readMemberRecords(std::string_view bytes, StockChoice& choice, std::string& error)
+std::optional<MemberRowStore> readMemberRecords(
+    std::string_view bytes, StockChoice& choice, std::string& error)
 {
     MemberRowStore rows;
     TextTable stock = makeMemberList();

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(planned.size() <= all.size(), "stopping early never adds rows");
     for (std::size_t i = 0; i < planned.size(); ++i) {
         fuzz::require(sameRow(planned, i, all, i), "stopping early keeps the rows before the stop");
-        fuzz::require(planned.plannable(i) || i + 1 == planned.size(), "only the last row may be unplannable");
+        fuzz::require(
+            planned.plannable(i) || i + 1 == planned.size(), "only the last row may be unplannable");
     }
     requireSound(all);
     StockChoice choice;

@@ -25,7 +25,8 @@ MemberRowStore::MemberRowStore(const std::vector<MemberRow>& rows)
         append(row.mark, row.length, row.quantity);
 }
 
-void MemberRowStore::append(std::u16string_view mark, std::u16string_view length, std::u16string_view quantity)
+void MemberRowStore::append(
+    std::u16string_view mark, std::u16string_view length, std::u16string_view quantity)
 {
     if (m_size % kBlockRows == 0) {
         Block& block = m_blocks.emplace_back();
