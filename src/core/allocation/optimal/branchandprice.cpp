@@ -343,7 +343,7 @@ void BranchAndPrice::roundNode(ModelPlan plan, std::vector<int> residual, double
         const std::int64_t allowance = exactFillPerNode * (m_branched + 1) - m_exactFillSteps;
         if (bars < std::llround(m_incumbent() / cost) && allowance > 0) {
             const ExactFillResult exact = completeExactly(
-                m_model, m_stock, plan, residual, bars, std::min(exactFillSteps, allowance));
+                m_model, m_stock, plan, residual, bars, std::min(exactFillSteps, allowance), m_deadline);
             m_exactFillSteps += exact.steps;
             if (exact.plan) {
                 m_offer(*exact.plan);

@@ -19,10 +19,12 @@ constexpr std::int64_t firstRoundSteps = 1000;
 // set of pieces is tried once per bar.
 class Filler {
 public:
-    Filler(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars, std::int64_t limit)
+    Filler(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars, std::int64_t limit,
+        FillClock::time_point deadline)
         : m_capacity(model.capacity[static_cast<std::size_t>(stock)])
         , m_barsLeft(bars)
         , m_limit(limit)
+        , m_deadline(deadline)
     {
         for (std::size_t t = 0; t < pieces.size(); ++t) {
             if (pieces[t] > 0 && model.weight[t] > 0) {
@@ -62,7 +64,7 @@ public:
             if (openBar()) {
                 return true;
             }
-            if (!m_cut || m_nodes >= m_limit) {
+            if (!m_cut || m_nodes >= m_limit || m_late) {
                 return false;
             }
             ++m_round;
@@ -174,7 +176,8 @@ private:
     // leaves no more room than there is to spare.
     bool extend(std::size_t from, std::int64_t room)
     {
-        if (++m_nodes > m_roundLimit) {
+        if (++m_nodes > m_roundLimit || ((m_nodes & 4095) == 0 && FillClock::now() >= m_deadline)) {
+            m_late = m_nodes <= m_roundLimit;
             m_cut = true;
             return false;
         }
@@ -222,6 +225,8 @@ private:
     std::int64_t m_capacity;
     int m_barsLeft;
     std::int64_t m_limit;
+    FillClock::time_point m_deadline;
+    bool m_late = false; // the deadline ended the search
     std::int64_t m_roundLimit = 0;
     std::int64_t m_nodes = 0;
     int m_round = 0;
@@ -243,8 +248,8 @@ private:
 
 } // namespace
 
-ExactFillResult fillExactly(
-    const PackingModel& model, int stock, const std::vector<int>& pieces, int bars, std::int64_t nodeLimit)
+ExactFillResult fillExactly(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars,
+    std::int64_t nodeLimit, FillClock::time_point deadline)
 {
     ExactFillResult result;
     const std::int64_t capacity = model.capacity[static_cast<std::size_t>(stock)];
@@ -271,7 +276,7 @@ ExactFillResult fillExactly(
         result.complete = true;
         return result;
     }
-    Filler filler(model, stock, pieces, bars, nodeLimit);
+    Filler filler(model, stock, pieces, bars, nodeLimit, deadline);
     const bool found = filler.run();
     result.complete = !filler.cut();
     result.steps = filler.steps();
@@ -293,7 +298,7 @@ ExactFillResult fillExactly(
 }
 
 ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan fixed,
-    std::vector<int> residual, int bars, std::int64_t nodeLimit)
+    std::vector<int> residual, int bars, std::int64_t nodeLimit, FillClock::time_point deadline)
 {
     const std::int64_t capacity = model.capacity[static_cast<std::size_t>(stock)];
     std::int64_t total = 0;
@@ -329,7 +334,7 @@ ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan 
     if (left < 0) {
         return {};
     }
-    ExactFillResult rest = fillExactly(model, stock, residual, left, nodeLimit);
+    ExactFillResult rest = fillExactly(model, stock, residual, left, nodeLimit, deadline);
     if (rest.plan) {
         fixed.insert(fixed.end(), rest.plan->begin(), rest.plan->end());
         rest.plan = std::move(fixed);

@@ -8,6 +8,7 @@
 #include "core/allocation/optimal/packingheuristics.h"
 #include "core/allocation/optimal/packingmodel.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,15 +21,18 @@ struct ExactFillResult {
     std::int64_t steps = 0; ///< steps taken
 };
 
+using FillClock = std::chrono::steady_clock;
+
 /// Packs `pieces` (per type) into at most `bars` bars of stock kind `stock`, trying at most
-/// `nodeLimit` steps.
-ExactFillResult fillExactly(
-    const PackingModel& model, int stock, const std::vector<int>& pieces, int bars, std::int64_t nodeLimit);
+/// `nodeLimit` steps and not past `deadline`.
+ExactFillResult fillExactly(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars,
+    std::int64_t nodeLimit, FillClock::time_point deadline = FillClock::time_point::max());
 
 /// Completes the bars `fixed` (of stock kind `stock`, holding all pieces wanted but `residual`) to
 /// a plan of at most `bars` bars. Fixed bars that leave more room unused than such a plan can
 /// afford go back to the residual, fullest kept first.
 ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan fixed,
-    std::vector<int> residual, int bars, std::int64_t nodeLimit);
+    std::vector<int> residual, int bars, std::int64_t nodeLimit,
+    FillClock::time_point deadline = FillClock::time_point::max());
 
 } // namespace varnholt::optimal

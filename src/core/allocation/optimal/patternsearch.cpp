@@ -29,7 +29,7 @@ constexpr std::size_t maxCompletePatterns = 20000;
 // and no heuristic is likely to find such a plan by chance).
 constexpr std::int64_t exactFillSteps = 200000;
 constexpr std::int64_t exactFillBudget = 500000;
-constexpr std::int64_t fullBarsFillBudget = 5000000;
+constexpr std::int64_t fullBarsFillBudget = 20000000;
 
 } // namespace
 
@@ -279,8 +279,8 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
             ? fullBarsFillBudget
             : exactFillBudget;
         if (bars < std::llround(m_bestCost / cost) && m_exactFillSteps < budget) {
-            const ExactFillResult exact = completeExactly(
-                m_model, stock, plan, residual, bars, std::min(exactFillSteps, budget - m_exactFillSteps));
+            const ExactFillResult exact = completeExactly(m_model, stock, plan, residual, bars,
+                std::min(exactFillSteps, budget - m_exactFillSteps), m_deadline);
             m_exactFillSteps += exact.steps;
             if (exact.plan) {
                 offer(*exact.plan);
