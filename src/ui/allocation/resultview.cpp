@@ -600,6 +600,8 @@ void ResultView::printCuttingSheet()
 {
     m_job.printMode = 1;
     CuttingSheetWindow window(m_job, this);
+    if (m_remnants)
+        window.setRemnants(remnantPlanBars(*m_remnants->job, m_remnants->supply, m_remnants->plan));
     window.exec();
 }
 
