@@ -97,7 +97,7 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
                 return code;
             remnants = planSupply(job, *supply);
             if (optimal.optimal)
-                remnants = fillRemnants(job, supplyRooms(job, *supply), remnants);
+                remnants = optimalRemnantPlan(job, supplyRooms(job, *supply), remnants);
             rest = restJob(job, remnants);
         }
         AllocationJob& planned = supply ? rest : job;

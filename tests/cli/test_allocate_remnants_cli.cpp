@@ -155,9 +155,10 @@ TEST_F(AllocateRemnants, OptimalFillsTheRemnantsAndThePdfPrintsTheirCuts)
     }
     EXPECT_EQ(cuts, (std::vector<std::string> { "L1: B B", "L3: A", "L2: C" }));
 
-    // Some pieces on new bars: the optimal plan of the rest is what the PDF prints, after the
-    // remnants, each of which loses a kerf at its head and one behind every piece.
-    std::ofstream(job) << "A,1400,1\nB,990,2\nC,590,1\nD,2500,3\n";
+    // A piece for a new bar as well, beside which the default rule would need a second bar for a
+    // B. The PDF prints the plan reported, the remnants first, each losing a kerf at its head and
+    // one behind every piece.
+    std::ofstream(job) << "A,1400,1\nB,990,2\nC,590,1\nD,5500,1\n";
     const fs::path pdf = folder / "plan.pdf";
     const CliRun run = allocate("--optimal --pdf " + shellQuote(pdf.string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -166,10 +167,12 @@ TEST_F(AllocateRemnants, OptimalFillsTheRemnantsAndThePdfPrintsTheirCuts)
     const varnholt::testing::CliRun text
         = varnholt::testing::runCommand("pdftotext -layout " + shellQuote(pdf.string()) + " -");
     ASSERT_EQ(text.exitCode, 0);
-    for (const char* expected : { "端材 L1", "端材 L3", "端材 L2", "990mm(B), 990mm(B),", "残り 18mm",
-             "1400mm(A),", "残り 96mm", "590mm(C),", "残り 6mm", "1 本目", "2 本目", "2本 使用 ( 6.0m 2本" })
+    for (const char* expected :
+        { "端材 L1", "端材 L3", "端材 L2", "990mm(B), 990mm(B),", "残り 18mm", "1400mm(A),", "残り 96mm",
+            "590mm(C),", "残り 6mm", "1 本目", "5500mm(D), 残り 498mm", "1本 使用 ( 6.0m 1本" })
         EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
-    EXPECT_EQ(text.out.find("3 本目"), std::string::npos) << "three 2500s take two bars of 6 m\n" << text.out;
+    EXPECT_EQ(text.out.find("2 本目"), std::string::npos) << "the default rule would buy a bar for a B\n"
+                                                          << text.out;
     EXPECT_LT(text.out.find("端材 L1"), text.out.find("1 本目"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/subsetsum.h"
+#include "core/allocation/planner.h"
 
 #include <algorithm>
 #include <map>
@@ -71,6 +72,24 @@ RemnantPlan fillInOrder(
     return plan;
 }
 
+// The new steel of the default rule on the pieces the plan leaves over, per candidate of the job
+// (none where a piece left over does not fit).
+std::vector<std::optional<double>> defaultNewSteel(const AllocationJob& job, const RemnantPlan& plan)
+{
+    std::vector<std::optional<double>> steel(static_cast<std::size_t>(candidateCount(job)));
+    AllocationJob rest = restJob(job, plan);
+    if (rest.pieces.empty()) {
+        std::fill(steel.begin(), steel.end(), 0.0);
+        return steel;
+    }
+    const CandidateEvaluation evaluation = evaluateCandidates(rest);
+    for (std::size_t k = 0; k < evaluation.results.size() && k < steel.size(); ++k) {
+        if (evaluation.results[k].usable)
+            steel[k] = evaluation.results[k].steelTotal;
+    }
+    return steel;
+}
+
 } // namespace
 
 double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan)
@@ -103,6 +122,25 @@ RemnantPlan fillRemnants(
         std::reverse(order.begin(), order.end());
     }
     return best;
+}
+
+RemnantPlan optimalRemnantPlan(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+{
+    RemnantPlan filled = fillRemnants(job, remnants, defaultPlan);
+    const std::vector<std::optional<double>> byFill = defaultNewSteel(job, filled);
+    const std::vector<std::optional<double>> byDefault = defaultNewSteel(job, defaultPlan);
+    for (std::size_t k = 0; k < byDefault.size(); ++k) {
+        if (!byDefault[k])
+            continue;
+        const bool better = byFill[k]
+            && (*byFill[k] < *byDefault[k] - kTolerance
+                || (*byFill[k] <= *byDefault[k] + kTolerance
+                    && filled.remnantSteel() <= defaultPlan.remnantSteel() + kTolerance));
+        if (!better)
+            return defaultPlan;
+    }
+    return filled;
 }
 
 } // namespace varnholt

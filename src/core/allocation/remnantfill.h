@@ -5,6 +5,7 @@
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/remnantplan.h"
 
+#include <optional>
 #include <vector>
 
 namespace varnholt {
@@ -17,6 +18,14 @@ namespace varnholt {
 /// wins, then the one that cuts the least remnant steel (a remnant cut counts whole), then the
 /// default plan.
 RemnantPlan fillRemnants(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
+
+/// The remnants of an optimal run: fillRemnants' plan when, on every candidate of the job that the
+/// default rule with `defaultPlan` can use, the default rule on the pieces the fill leaves over
+/// takes less new steel, or as much and no more remnant steel; otherwise `defaultPlan`. As the
+/// optimiser never does worse than the default rule on the same pieces, the optimal plans are
+/// then never worse than the default rule with the remnants.
+RemnantPlan optimalRemnantPlan(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
 
 /// The length of the pieces the plan puts on remnants (mm).

@@ -607,7 +607,7 @@ void AllocationSetupWindow::run()
             m_job.get() };
         run.plan = planSupply(*m_job, run.supply);
         if (m_flags.optimal)
-            run.plan = fillRemnants(*m_job, supplyRooms(*m_job, run.supply), run.plan);
+            run.plan = optimalRemnantPlan(*m_job, supplyRooms(*m_job, run.supply), run.plan);
         if (!run.plan.cuts.empty()) {
             rest = restJob(*m_job, run.plan);
             remnants = std::move(run);

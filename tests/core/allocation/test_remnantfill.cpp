@@ -94,7 +94,7 @@ TEST(RemnantFill, OnEqualPiecesTheLeastRemnantSteelAndTooShortRemnantsLeftWhole)
     EXPECT_TRUE(fill(job, { { u"SHORT", 900, 800 } }).cuts.empty());
 }
 
-TEST(RemnantFill, NeverLessOnRemnantsThanTheDefaultRule)
+TEST(RemnantFill, NeverLessOnRemnantsNorMoreNewSteelThanTheDefaultRule)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> length(300, 4000);
@@ -108,9 +108,43 @@ TEST(RemnantFill, NeverLessOnRemnantsThanTheDefaultRule)
         std::vector<Remnant> remnants;
         for (int i = 0; i < 30; ++i)
             remnants.push_back({ formatString(u"S%d", i + 1), 8000, double(room(random)) });
+        job.candidates = { 9000, 7500, 6000 };
         const RemnantPlan byDefault = defaultPlan(job, remnants);
-        const RemnantPlan plan = fillRemnants(job, remnants, byDefault);
+        const RemnantPlan filled = fillRemnants(job, remnants, byDefault);
+        expectWhole(job, filled);
+        EXPECT_GE(piecesOnRemnants(job, filled), piecesOnRemnants(job, byDefault)) << "round " << round;
+
+        // The plan an optimal run takes: on every candidate the default rule on what it leaves
+        // over buys no more than with the default rule's remnants.
+        const RemnantPlan plan = optimalRemnantPlan(job, remnants, byDefault);
         expectWhole(job, plan);
-        EXPECT_GE(piecesOnRemnants(job, plan), piecesOnRemnants(job, byDefault)) << "round " << round;
+        AllocationJob chosenRest = restJob(job, plan);
+        AllocationJob defaultRest = restJob(job, byDefault);
+        const CandidateEvaluation chosen = evaluateCandidates(chosenRest);
+        const CandidateEvaluation reference = evaluateCandidates(defaultRest);
+        for (std::size_t k = 0; k < reference.results.size(); ++k) {
+            ASSERT_TRUE(chosen.results[k].usable);
+            EXPECT_LE(chosen.results[k].steelTotal, reference.results[k].steelTotal) << "round " << round;
+            if (chosen.results[k].steelTotal == reference.results[k].steelTotal)
+                EXPECT_LE(plan.remnantSteel(), byDefault.remnantSteel());
+        }
     }
+}
+
+TEST(RemnantFill, TheDefaultRulesRemnantsStayWhereTheFillGainsNothing)
+{
+    // Filled, both remnants are cut (1000 on the short one, 2000 + 2000 on the long one) and the
+    // 3000 and 2500 left need two new bars of 5 m; the default rule cuts only the long remnant
+    // (3000 + 1000) and its 2500, 2000 and 2000 need two bars as well: it keeps the short one.
+    AllocationJob job;
+    fillJob(job, 0, 0, 0, { 3000, 2500, 2000, 2000, 1000 });
+    job.candidates = { 5000 };
+    const std::vector<Remnant> remnants { { u"L", 4000, 4000 }, { u"S", 1000, 1000 } };
+    const RemnantPlan byDefault = defaultPlan(job, remnants);
+    ASSERT_GT(
+        piecesOnRemnants(job, fillRemnants(job, remnants, byDefault)), piecesOnRemnants(job, byDefault));
+
+    const RemnantPlan plan = optimalRemnantPlan(job, remnants, byDefault);
+    EXPECT_EQ(cutNumbers(plan), (std::vector<std::u16string> { u"L" }));
+    EXPECT_EQ(plan.rest, byDefault.rest);
 }

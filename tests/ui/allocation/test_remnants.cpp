@@ -1,6 +1,7 @@
 // The offcuts of a stock file in the allocation windows: listed with check boxes, cut first by a
 // run (an unticked one left alone) and written back to the stock file, or refused with the file
 // left as it was.
+#include "core/allocation/optimalproposal.h"
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/stockfile.h"
 #include "core/records/atomicfile.h"
@@ -185,6 +186,68 @@ TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
     expectOnlyMessage(QStringLiteral("ファイルが他で変更されています。\r\n名前を付けて保存してください。"),
         QStringLiteral("ERROR"), MessageIcon::Error);
     EXPECT_TRUE(bytes() == changed);
+}
+
+// A piece typed without a mark is planned like any other, but the usage list takes no part
+// without one: the refusal names the offcut, and no offcut of the run is written.
+TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothing)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("B"), QStringLiteral("900"), QStringLiteral("1"));
+    typeRow(QString(), QStringLiteral("2000"), QStringLiteral("1"));
+    ASSERT_EQ(rows(), 2);
+    chooseRemnants([](RemnantListWindow&) {});
+    const std::string before = bytes();
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004   2000.0  残り 0\n端材 L3 1.5m 残り長 1500  B 900.0  残り 596");
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_TRUE(control<QWidget>(&view, kIdRegister)->isEnabled());
+    });
+    expectOnlyMessage(QStringLiteral("L1: 部材マークと長さは必須項目です。　!!"), QStringLiteral("ERROR"),
+        MessageIcon::Information);
+    EXPECT_TRUE(bytes() == before) << "L3's part is not written either";
+}
+
+// With 最適化 each offcut is filled as full as the pieces allow (rooms L1 2000, L3 1496, L2 596):
+// the default rule would put A and C on L1 and one B on L3, and the other B would need a bar of
+// its own beside D.
+TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
+    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
+    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
+    chooseRemnants([](RemnantListWindow&) {});
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
+            "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
+            "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
+        ASSERT_NE(view.optimalProposal(), nullptr);
+        const optimal::CuttingStockResult* plan
+            = view.optimalProposal()->plan(view.optimalProposal()->proposed);
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->barCount, 1) << "D alone on a new bar";
+        EXPECT_TRUE(plan->provenOptimal);
+        // The conditions list the pieces left for new bars, which the rows and the drawing plan.
+        EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 1本 部材総延長 5.5m"));
+    });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+
+    // Every piece on an offcut: nothing is left to plan, optimal or not.
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18");
+    });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)
