@@ -4,6 +4,7 @@
 #include "core/allocation/optimal/binbounds.h"
 #include "core/allocation/optimal/branchandprice.h"
 #include "core/allocation/optimal/dualsmoothing.h"
+#include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/patterninteger.h"
 #include "core/allocation/optimal/patternplans.h"
 
@@ -24,6 +25,12 @@ constexpr int diveRounds = 4;
 constexpr double maxFillBars = 150;
 // Most patterns the exact search over every pattern takes on.
 constexpr std::size_t maxCompletePatterns = 20000;
+// Steps of the exact fill after a rounding, and in all: some tens of milliseconds, or a few
+// tenths of a second where a plan at the bound has every bar full (the search prunes best there,
+// and no heuristic is likely to find such a plan by chance).
+constexpr std::int64_t exactFillSteps = 200000;
+constexpr std::int64_t exactFillBudget = 500000;
+constexpr std::int64_t fullBarsFillBudget = 20000000;
 // Share of the stability centre in the point where a pricing round starts.
 constexpr double smoothingWeight = 0.7;
 
@@ -281,6 +288,29 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
     std::vector<int> residual = demand;
     ModelPlan plan = fixed;
     takeRoundedDown(m_model, m_master->patterns(), m_master->values(), wholeTolerance, residual, plan);
+    if (!nothingLeft(residual) && std::count(m_usable.begin(), m_usable.end(), true) == 1) {
+        // Completed to the bound itself, the plan is proven at once.
+        const auto stock
+            = static_cast<int>(std::find(m_usable.begin(), m_usable.end(), true) - m_usable.begin());
+        const double cost = m_model.cost[static_cast<std::size_t>(stock)];
+        const int bars = static_cast<int>(std::llround(m_bound / cost));
+        std::int64_t load = 0;
+        for (std::size_t t = 0; t < m_model.weight.size(); ++t) {
+            load += m_model.weight[t] * m_model.demand[t];
+        }
+        const std::int64_t budget = load == bars * m_model.capacity[static_cast<std::size_t>(stock)]
+            ? fullBarsFillBudget
+            : exactFillBudget;
+        if (bars < std::llround(m_bestCost / cost) && m_exactFillSteps < budget) {
+            const ExactFillResult exact = completeExactly(m_model, stock, plan, residual, bars,
+                std::min(exactFillSteps, budget - m_exactFillSteps), m_deadline);
+            m_exactFillSteps += exact.steps;
+            if (exact.plan) {
+                offer(*exact.plan);
+                return;
+            }
+        }
+    }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         // The fill costs a knapsack per bar: only when it may give a better plan than both the
