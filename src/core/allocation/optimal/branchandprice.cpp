@@ -16,8 +16,9 @@ namespace varnholt::optimal {
 namespace {
 
 constexpr double flowTolerance = 1e-6;
-// Largest pricing table (positions × pieces) the tree takes on.
-constexpr double maxTableCells = 4e6;
+// Largest pricing table (positions × pieces, a bit each) the tree takes on: some 12 MB, and a few
+// tens of milliseconds a pricing round.
+constexpr double maxTableCells = 1e8;
 // Columns added per stock kind and pricing round.
 constexpr int columnsPerRound = 6;
 // Largest residual (in bars of the longest stock kind) that the rounding fills bar by bar.

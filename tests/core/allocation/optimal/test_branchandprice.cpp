@@ -27,25 +27,36 @@ using varnholt::optimal::testing::expectValidPlan;
 
 TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
 {
-    for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         std::mt19937 random(seed);
+        // Short pieces on short bars, and from seed 26 long pieces (the vector passes) taken
+        // several times, with arcs on the positions their patterns reach.
+        const bool wide = seed > 25;
         const std::size_t types = 2 + random() % 4;
         std::vector<std::int64_t> weight;
         std::vector<double> value;
         std::vector<int> bound;
         for (std::size_t t = 0; t < types; ++t) {
-            weight.push_back(3 + static_cast<std::int64_t>(random() % 10));
+            weight.push_back((wide ? 8 : 3) + static_cast<std::int64_t>(random() % (wide ? 50 : 10)));
             // Pieces of no value fill patterns up to the least load.
             value.push_back(random() % 3 == 0 ? 0.0 : static_cast<double>(random() % 100) / 10.0);
-            bound.push_back(1 + static_cast<int>(random() % 3));
+            bound.push_back(1 + static_cast<int>(random() % (wide ? 5 : 3)));
         }
         std::sort(weight.rbegin(), weight.rend());
-        const std::int64_t capacity = 12 + static_cast<std::int64_t>(random() % 20);
+        const std::int64_t capacity = wide ? 60 + static_cast<std::int64_t>(random() % 140)
+                                           : 12 + static_cast<std::int64_t>(random() % 20);
         const std::int64_t minLoad = seed % 2 ? 0 : capacity - static_cast<std::int64_t>(random() % 8);
         std::map<PatternArc, double> arcValue;
-        for (int k = 0; k < 4; ++k) {
-            arcValue[{ 0, static_cast<int>(random() % types), static_cast<std::int64_t>(random() % 12) }]
-                = static_cast<double>(random() % 60) / 10.0 - 3.0;
+        for (int k = 0; k < (wide ? 8 : 4); ++k) {
+            const int type = static_cast<int>(random() % types);
+            std::int64_t position = 0;
+            for (int u = 0; wide && u < type; ++u) {
+                position += weight[static_cast<std::size_t>(u)] * static_cast<std::int64_t>(random() % 3);
+            }
+            if (!wide) {
+                position = static_cast<std::int64_t>(random() % 12);
+            }
+            arcValue[{ 0, type, position }] = static_cast<double>(random() % 60) / 10.0 - 3.0;
         }
         auto valueOf = [&](const PatternCounts& counts) {
             double v = 0.0;
@@ -202,6 +213,10 @@ const GapCase kGapCases[] = {
     { 30, { 17, 17, 16, 16, 16, 15, 15, 15, 10, 10, 10, 10, 10, 6, 6, 6 } },
     { 100, { 52, 52, 49, 49, 49, 36, 36, 36, 36, 36, 36, 28, 28, 28, 28, 28, 24, 24, 24 } },
     { 1000, { 519, 519, 519, 519, 492, 492, 492, 307, 307, 307, 307, 282, 282, 282, 231, 231, 231 } },
+    // The same on a bar of a hundred thousand units: a pricing table too large for a table per type.
+    { 100000,
+        { 51903, 51903, 51903, 51903, 49207, 49207, 49207, 30701, 30701, 30701, 30701, 28209, 28209, 28209,
+            23102, 23102, 23102 } },
 };
 
 CuttingStockInput binPacking(const GapCase& c)
