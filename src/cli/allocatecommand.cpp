@@ -96,8 +96,12 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             if (!supply)
                 return code;
             remnants = planSupply(job, *supply);
-            if (optimal.optimal)
-                remnants = optimalRemnantPlan(job, supplyRooms(job, *supply), remnants);
+            if (optimal.optimal) {
+                const RemnantPlan byDefault = remnants;
+                remnants = optimalRemnantPlan(job, supplyRooms(job, *supply), byDefault);
+                if (remnants.rest != byDefault.rest)
+                    optimal.defaultSteel = newSteelProposed(job, byDefault);
+            }
             rest = restJob(job, remnants);
         }
         AllocationJob& planned = supply ? rest : job;

@@ -162,6 +162,9 @@ TEST_F(AllocateRemnants, OptimalFillsTheRemnantsAndThePdfPrintsTheirCuts)
     const fs::path pdf = folder / "plan.pdf";
     const CliRun run = allocate("--optimal --pdf " + shellQuote(pdf.string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("標準の提案より鋼材 6000mm 節約"), std::string::npos)
+        << "counted from the default rule with its own remnants\n"
+        << run.out;
     EXPECT_NE(run.out.find("端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"), std::string::npos)
         << run.out;
     const varnholt::testing::CliRun text

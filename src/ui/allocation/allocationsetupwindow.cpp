@@ -606,8 +606,12 @@ void AllocationSetupWindow::run()
         RemnantRun run { m_remnants->path, { m_remnants->stamp, stockedRemnants(*m_job, pieces) }, {},
             m_job.get() };
         run.plan = planSupply(*m_job, run.supply);
-        if (m_flags.optimal)
-            run.plan = optimalRemnantPlan(*m_job, supplyRooms(*m_job, run.supply), run.plan);
+        if (m_flags.optimal) {
+            const RemnantPlan byDefault = run.plan;
+            run.plan = optimalRemnantPlan(*m_job, supplyRooms(*m_job, run.supply), byDefault);
+            if (run.plan.rest != byDefault.rest)
+                run.defaultNewSteel = newSteelProposed(*m_job, byDefault);
+        }
         if (!run.plan.cuts.empty()) {
             rest = restJob(*m_job, run.plan);
             remnants = std::move(run);
