@@ -155,7 +155,8 @@ TEST_F(ReportCli, Refusals)
         { in + out + " --pages 5-3", "malformed page list" },
         { in + out + " --pages ''", "malformed page list" },
         { in + out + " --weld-length metres", "--weld-length" },
-        { shellQuote(path("missing.ut")) + out, "cannot read " + path("missing.ut") + ": No such file or directory" },
+        { shellQuote(path("missing.ut")) + out,
+            "cannot read " + path("missing.ut") + ": No such file or directory" },
         { shellQuote(m_dir.string()) + out, "is a folder, not a regular file" },
         { in + " --pdf " + shellQuote(path("no/such/folder/r.pdf")), "cannot write" },
         { in + " --pdf " + shellQuote(m_dir.string()), "cannot write" },
@@ -175,5 +176,6 @@ TEST_F(ReportCli, PdfNameKeepsItsBytes)
     const CliRun run = report(shellQuote(path("filled.ut")) + " --pdf " + shellQuote(name) + " --pages 0");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(name));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 2);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 2);
 }

@@ -76,7 +76,8 @@ QString qtPath(const std::filesystem::path& path)
     std::size_t runStart = 0;
     auto endRun = [&](std::size_t end) {
         if (end > runStart)
-            name += QFile::decodeName(QByteArray(bytes.data() + runStart, static_cast<qsizetype>(end - runStart)));
+            name += QFile::decodeName(
+                QByteArray(bytes.data() + runStart, static_cast<qsizetype>(end - runStart)));
     };
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = 0;

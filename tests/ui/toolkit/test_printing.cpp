@@ -574,8 +574,9 @@ TEST(PrintJob, PdfPrinterPaintsFromTheMarginAndKeepsTheOldFileOnAWriteError)
 // valid names are what Qt itself decodes.
 TEST(PdfFile, NamesKeepTheirBytesThroughQt)
 {
-    const std::string names[] = { "plain.pdf", "/tmp/部材リスト.pdf", "p\xff.pdf", "\xff\xfe", "a\xe3\x81.pdf",
-        "\xed\xa0\x80.pdf", "\xc0\xaf", "\xf4\x90\x80\x80", "日本\x80語", "😀\xff", "💀\xdc.pdf" }; // U+1F480 ends in U+DC80
+    const std::string names[]
+        = { "plain.pdf", "/tmp/部材リスト.pdf", "p\xff.pdf", "\xff\xfe", "a\xe3\x81.pdf", "\xed\xa0\x80.pdf",
+              "\xc0\xaf", "\xf4\x90\x80\x80", "日本\x80語", "😀\xff", "💀\xdc.pdf" }; // U+1F480 ends in U+DC80
     for (const std::string& name : names) {
         const QString held = qtPath(std::filesystem::path(name));
         EXPECT_EQ(localPath(held).native(), name) << name;
