@@ -9,6 +9,11 @@
 // a valid column in every branch. Pairs of pieces (Ryan-Foster) would need one row per piece
 // instead of per type and a knapsack with conflicts, which loses the dynamic programme; integral
 // arc flows decompose into whole bars, so the arcs are enough to branch on.
+//
+// Plans along the way: each node's LP rounded down and completed by the exact fill to the node's
+// bound (or by the heuristics), and every so often a dive over the columns in hand. Proofs: a node
+// ends as soon as its bound meets the incumbent, and once the root's LP is known, the arcs that
+// only patterns of too high a reduced cost hold are fixed out of the pricing.
 #pragma once
 
 #include "core/allocation/optimal/achievablecosts.h"
