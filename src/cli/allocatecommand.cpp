@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/optimalreport.h"
 #include "cli/pdfoutput.h"
+#include "core/allocation/remnantfill.h"
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
@@ -84,8 +85,8 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             return 2;
 
         expandPieces(job, input->rows);
-        // With a stock file the remnants are filled first (by the default rule, also with
-        // --optimal) and the candidates plan only the pieces left over.
+        // With a stock file the remnants are filled first (by the default rule; with --optimal
+        // each as full as the pieces allow) and the candidates plan only the pieces left over.
         std::optional<RemnantSupply> supply;
         RemnantPlan remnants;
         AllocationJob rest;
@@ -95,6 +96,12 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             if (!supply)
                 return code;
             remnants = planSupply(job, *supply);
+            if (optimal.optimal) {
+                const RemnantPlan byDefault = remnants;
+                remnants = optimalRemnantPlan(job, supplyRooms(job, *supply), byDefault);
+                if (remnants.rest != byDefault.rest)
+                    optimal.defaultSteel = newSteelProposed(job, byDefault);
+            }
             rest = restJob(job, remnants);
         }
         AllocationJob& planned = supply ? rest : job;
@@ -114,8 +121,6 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             }
             selectCandidate(planned, chosen);
         }
-        if (pdf && writePlanPdf(planned, *pdf, err) != 0)
-            return 1;
         JsonFields extra;
         if (supply)
             extra = [&](JsonWriter& json) { writeRemnantJson(json, job, *supply, remnants, planned); };
@@ -134,6 +139,12 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
         }
         if (supply && !options.json)
             writeRemnantText(report, job, *supply, remnants);
+        // The instructions print the plan reported, the remnant cuts first.
+        if (pdf
+            && writePlanPdf(planned, *pdf, err,
+                   supply ? remnantPlanBars(job, *supply, remnants) : std::vector<PlanBar>())
+                != 0)
+            return 1;
         if (supply && options.registerCuts) {
             if (const int code = registerRemnantCuts(options, supply->stamp, job, remnants, err))
                 return code;

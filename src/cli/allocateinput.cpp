@@ -22,17 +22,25 @@ namespace {
 constexpr std::size_t kCells = 3;
 constexpr std::size_t kCellBytes = 1024;
 
-std::vector<std::string> splitLine(std::string_view line)
+struct LineCells {
+    std::array<std::string, kCells> texts; ///< the cells past `count` are empty
+    std::size_t count = 0; ///< the cells the line has, at most kCells
+};
+
+// Splits into `cells`, reusing their storage from line to line.
+void splitLine(std::string_view line, LineCells& cells)
 {
-    std::vector<std::string> cells(1);
+    for (std::string& text : cells.texts)
+        text.clear();
+    cells.count = 1;
     std::size_t cell = 0;
     auto add = [&](char c) {
-        if (cell < kCells && cells.back().size() < kCellBytes)
-            cells.back().push_back(c);
+        if (cell < kCells && cells.texts[cell].size() < kCellBytes)
+            cells.texts[cell].push_back(c);
     };
     auto nextCell = [&] {
         if (++cell < kCells)
-            cells.emplace_back();
+            cells.count = cell + 1;
     };
     if (line.find('\t') != std::string_view::npos) {
         for (char c : line) {
@@ -41,7 +49,7 @@ std::vector<std::string> splitLine(std::string_view line)
             else
                 add(c);
         }
-        return cells;
+        return;
     }
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -63,7 +71,6 @@ std::vector<std::string> splitLine(std::string_view line)
             add(c);
         }
     }
-    return cells;
 }
 
 std::string lowerTrimmed(std::string text)
@@ -75,16 +82,9 @@ std::string lowerTrimmed(std::string text)
     return text;
 }
 
-bool isHeader(const std::vector<std::string>& cells)
+bool isHeader(const LineCells& cells)
 {
-    return cells.size() >= 2 && lowerTrimmed(cells[1]).rfind("length", 0) == 0;
-}
-
-// The run check refuses the first row whose length or quantity is no number it can plan with, and
-// looks no further; the rows after it need not be kept.
-bool plannable(const MemberRow& row)
-{
-    return readPieceLength(row.length) && readPieceQuantity(row.quantity);
+    return cells.count >= 2 && lowerTrimmed(cells.texts[1]).rfind("length", 0) == 0;
 }
 
 bool hasLenExtension(const std::filesystem::path& path)
@@ -99,9 +99,11 @@ bool hasLenExtension(const std::filesystem::path& path)
 
 namespace {
 
-// Calls `take` with each member row of CSV or TSV text until it answers false.
+// Calls `take` with the mark, length and quantity texts of each member row of CSV or TSV text
+// until it answers false.
 template <class Take> void forEachCsvRow(std::string_view text, Take&& take)
 {
+    LineCells cells;
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     bool first = true;
@@ -113,35 +115,30 @@ template <class Take> void forEachCsvRow(std::string_view text, Take&& take)
             line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
-        std::vector<std::string> cells = splitLine(line);
+        splitLine(line, cells);
         if (first && isHeader(cells)) {
             first = false;
             continue;
         }
         first = false;
-        cells.resize(std::max<std::size_t>(cells.size(), kCells));
-        if (!take(MemberRow { fitToCapacity(fromUtf8(cells[0])), fitToCapacity(fromUtf8(cells[1])),
-                fitToCapacity(fromUtf8(cells[2])) }))
+        if (!take(fitToCapacity(fromUtf8(cells.texts[0])), fitToCapacity(fromUtf8(cells.texts[1])),
+                fitToCapacity(fromUtf8(cells.texts[2]))))
             return;
     }
 }
 
 } // namespace
 
-std::vector<MemberRow> parseMemberCsv(std::string_view text, bool stopAtUnplannable)
+MemberRowStore parseMemberCsv(std::string_view text, bool stopAtUnplannable)
 {
-    // Counted first, so the rows are allocated once at their size.
-    std::size_t count = 0;
-    forEachCsvRow(text, [&](const MemberRow& row) {
-        ++count;
-        return !stopAtUnplannable || plannable(row);
-    });
-    std::vector<MemberRow> rows;
-    rows.reserve(count);
-    forEachCsvRow(text, [&](MemberRow&& row) {
-        rows.push_back(std::move(row));
-        return rows.size() < count;
-    });
+    MemberRowStore rows;
+    forEachCsvRow(
+        text, [&](std::u16string_view mark, std::u16string_view length, std::u16string_view quantity) {
+            rows.append(mark, length, quantity);
+            // The run check refuses the first row whose length or quantity is no number it can plan
+            // with, and looks no further; the rows after it need not be kept.
+            return !stopAtUnplannable || rows.plannable(rows.size() - 1);
+        });
     return rows;
 }
 
@@ -170,34 +167,25 @@ template <class Take> bool forEachRecordRow(std::string_view bytes, std::size_t&
 
 } // namespace
 
-std::optional<std::vector<MemberRow>> readMemberRecords(
+std::optional<MemberRowStore> readMemberRecords(
     std::string_view bytes, StockChoice& choice, std::string& error)
 {
-    // Counted first, so the rows are allocated once at their size.
-    std::size_t count = 0;
+    MemberRowStore rows;
+    TextTable stock = makeMemberList();
     std::size_t damagedAt = 0;
-    const bool whole = forEachRecordRow(bytes, damagedAt, [&](const std::array<std::u16string, 3>& cells) {
-        if (cells[0] == kStockRowMarker)
+    const bool whole = forEachRecordRow(bytes, damagedAt, [&](std::array<std::u16string, 3>& cells) {
+        if (cells[0] == kStockRowMarker) {
+            stock.appendRow({ cells[0], cells[1], cells[2] });
             return true;
-        ++count;
-        return plannable(MemberRow { cells[0], cells[1], cells[2] });
+        }
+        rows.append(cells[0], cells[1], cells[2]);
+        return rows.plannable(rows.size() - 1); // the stock-length rows follow the members
     });
     if (!whole) {
         error = "damaged file: the record at byte " + std::to_string(damagedAt)
             + " runs past the end of the file";
         return std::nullopt;
     }
-    std::vector<MemberRow> rows;
-    rows.reserve(count);
-    TextTable stock = makeMemberList();
-    forEachRecordRow(bytes, damagedAt, [&](std::array<std::u16string, 3>& cells) {
-        if (cells[0] == kStockRowMarker) {
-            stock.appendRow({ cells[0], cells[1], cells[2] });
-            return true;
-        }
-        rows.push_back(MemberRow { std::move(cells[0]), std::move(cells[1]), std::move(cells[2]) });
-        return plannable(rows.back()); // the stock-length rows follow the members
-    });
     takeOptimalFlags(stock); // the window's remembered options are no stock lengths
     applyStockLengthRows(stock, choice);
     return rows;
@@ -212,7 +200,7 @@ std::optional<AllocateInput> readAllocateInput(const std::filesystem::path& path
     }
     AllocateInput input;
     if (hasLenExtension(path)) {
-        std::optional<std::vector<MemberRow>> rows = readMemberRecords(*file.bytes, input.choice, error);
+        std::optional<MemberRowStore> rows = readMemberRecords(*file.bytes, input.choice, error);
         if (!rows)
             return std::nullopt;
         input.rows = std::move(*rows);

@@ -14,7 +14,7 @@
 namespace varnholt::cli {
 
 struct AllocateInput {
-    std::vector<MemberRow> rows;
+    MemberRowStore rows;
     StockChoice choice; ///< from the stock-length rows of a .len file; nothing ticked otherwise
     bool namesKind = false; ///< a .len file, whose choice names the job's 形鋼
 };
@@ -26,13 +26,13 @@ std::optional<AllocateInput> readAllocateInput(const std::filesystem::path& path
 /// The member rows of the records of a .len file, up to the first one the run check refuses; its
 /// stock-length rows are applied to `choice`.
 /// Nothing, and the reason in `error`, when a record runs past the end of the bytes.
-std::optional<std::vector<MemberRow>> readMemberRecords(
+std::optional<MemberRowStore> readMemberRecords(
     std::string_view bytes, StockChoice& choice, std::string& error);
 
 /// Member rows from CSV or TSV text (UTF-8): one row per non-blank line, cells cut at tabs when the
 /// line holds one, else at commas (double quotes group a cell); a first line naming the columns
 /// (mark,length_mm,quantity) is skipped. With `stopAtUnplannable` the rows end with the first one
 /// whose length or quantity the run check refuses (the check goes no further).
-std::vector<MemberRow> parseMemberCsv(std::string_view text, bool stopAtUnplannable = false);
+MemberRowStore parseMemberCsv(std::string_view text, bool stopAtUnplannable = false);
 
 } // namespace varnholt::cli

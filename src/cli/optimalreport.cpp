@@ -168,7 +168,9 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
     bool json, const JsonFields& extra)
 {
-    const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { false, request.deadline });
+    OptimalChoice choice = chooseOptimalPlan(job, evaluation, { false, request.deadline });
+    if (request.defaultSteel)
+        choice.defaultProposedSteel = *request.defaultSteel;
     if (!choice.solved) {
         err << "varnholt-cli allocate: " << choice.error << '\n';
         return 2;
@@ -218,7 +220,9 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json, const JsonFields& extra)
 {
-    const OptimalChoice choice = chooseOptimalPlan(job, evaluation, { true, request.deadline });
+    OptimalChoice choice = chooseOptimalPlan(job, evaluation, { true, request.deadline });
+    if (request.defaultSteel)
+        choice.defaultProposedSteel = *request.defaultSteel;
     if (!choice.solved) {
         err << "varnholt-cli allocate: " << choice.error << '\n';
         return 2;

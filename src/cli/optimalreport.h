@@ -20,6 +20,9 @@ struct OptimalRequest {
     double timeLimit = 10.0; ///< --time-limit: seconds for the whole command
     /// When the whole command must end: the start of the command plus the time limit.
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    /// The steel the saving is counted from instead of the evaluation's proposal: with offcuts
+    /// filled otherwise than by the default rule, the default proposal with the rule's offcuts.
+    std::optional<double> defaultSteel;
 };
 
 /// Usage lines of the two options.

@@ -30,7 +30,8 @@ std::optional<std::string> takePdfOption(Arguments& args)
     return path;
 }
 
-int writePlanPdf(const AllocationJob& job, const std::string& path, std::ostream& err)
+int writePlanPdf(
+    const AllocationJob& job, const std::string& path, std::ostream& err, std::vector<PlanBar> remnants)
 {
     if (path.empty()) {
         err << "varnholt-cli: --pdf needs a file name\n";
@@ -39,7 +40,9 @@ int writePlanPdf(const AllocationJob& job, const std::string& path, std::ostream
     PdfApplication application;
     const CuttingSheetHeading heading { job.projectName, job.shapeKind, job.material, currentPrintTime() };
     // The name's bytes are the file's name, whatever their encoding.
-    const PdfFileResult result = writeCuttingSheetPdf(std::filesystem::path(path), planBars(job), heading);
+    PlanBars plan = planBars(job);
+    plan.remnants = std::move(remnants);
+    const PdfFileResult result = writeCuttingSheetPdf(std::filesystem::path(path), plan, heading);
     if (!result.ok()) {
         err << "varnholt-cli: cannot write " << path << ": " << result.reason.toStdString() << '\n';
         return 1;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "core/allocation/printout/planbars.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace varnholt {
 struct AllocationJob;
@@ -21,8 +23,10 @@ extern const char* const kPdfUsage;
 /// an empty text, which the writers refuse.
 std::optional<std::string> takePdfOption(Arguments& args);
 
-/// Writes the cutting instructions of the job's current plan to `path` (A4 landscape). Returns the
-/// exit code: 0, or 1 with a message on `err` when the file cannot be written.
-int writePlanPdf(const AllocationJob& job, const std::string& path, std::ostream& err);
+/// Writes the cutting instructions of the job's current plan to `path` (A4 landscape), the
+/// `remnants` cut from the inventory first. Returns the exit code: 0, or 1 with a message on `err`
+/// when the file cannot be written.
+int writePlanPdf(
+    const AllocationJob& job, const std::string& path, std::ostream& err, std::vector<PlanBar> remnants = {});
 
 } // namespace varnholt::cli

@@ -131,6 +131,54 @@ TEST_F(AllocateRemnants, RemnantsAreCutBeforeNewBars)
     EXPECT_EQ(noneText.out, "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0\n");
 }
 
+// With --optimal each remnant is filled as full as the pieces allow. Rooms: L1 2000, L3 1496,
+// L2 596 (a kerf at the head and one behind). The default rule puts A and C on L1 and one B on
+// L3 and buys a bar for the other B; filled, L1 takes both Bs, L3 A and L2 C, and nothing is
+// bought. The cutting instructions print the plan reported, the remnant cuts first.
+TEST_F(AllocateRemnants, OptimalFillsTheRemnantsAndThePdfPrintsTheirCuts)
+{
+    std::ofstream(job) << "A,1400,1\nB,990,2\nC,590,1\n";
+    const QJsonObject byDefault = parsed(allocate("--json"));
+    ASSERT_EQ(byDefault["newBars"].toArray().size(), 1);
+    EXPECT_EQ(byDefault["remnants"].toArray().size(), 2);
+
+    const QJsonObject json = parsed(allocate("--json --optimal"));
+    EXPECT_TRUE(json["newBars"].toArray().isEmpty()) << QJsonDocument(json).toJson().toStdString();
+    const QJsonArray remnants = json["remnants"].toArray();
+    ASSERT_EQ(remnants.size(), 3);
+    std::vector<std::string> cuts;
+    for (const QJsonValue& remnant : remnants) {
+        std::string line = remnant.toObject()["number"].toString().toStdString() + ":";
+        for (const QJsonValue& piece : remnant.toObject()["pieces"].toArray())
+            line += " " + piece.toObject()["mark"].toString().toStdString();
+        cuts.push_back(line);
+    }
+    EXPECT_EQ(cuts, (std::vector<std::string> { "L1: B B", "L3: A", "L2: C" }));
+
+    // A piece for a new bar as well, beside which the default rule would need a second bar for a
+    // B. The PDF prints the plan reported, the remnants first, each losing a kerf at its head and
+    // one behind every piece.
+    std::ofstream(job) << "A,1400,1\nB,990,2\nC,590,1\nD,5500,1\n";
+    const fs::path pdf = folder / "plan.pdf";
+    const CliRun run = allocate("--optimal --pdf " + shellQuote(pdf.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("標準の提案より鋼材 6000mm 節約"), std::string::npos)
+        << "counted from the default rule with its own remnants\n"
+        << run.out;
+    EXPECT_NE(run.out.find("端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"), std::string::npos)
+        << run.out;
+    const varnholt::testing::CliRun text
+        = varnholt::testing::runCommand("pdftotext -layout " + shellQuote(pdf.string()) + " -");
+    ASSERT_EQ(text.exitCode, 0);
+    for (const char* expected :
+        { "端材 L1", "端材 L3", "端材 L2", "990mm(B), 990mm(B),", "残り 18mm", "1400mm(A),", "残り 96mm",
+            "590mm(C),", "残り 6mm", "1 本目", "5500mm(D), 残り 498mm", "1本 使用 ( 6.0m 1本" })
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
+    EXPECT_EQ(text.out.find("2 本目"), std::string::npos) << "the default rule would buy a bar for a B\n"
+                                                          << text.out;
+    EXPECT_LT(text.out.find("端材 L1"), text.out.find("1 本目"));
+}
+
 TEST_F(AllocateRemnants, RegisterWritesTheCutsBackToTheStockFile)
 {
     const CliRun run = allocate("--register --job J7");

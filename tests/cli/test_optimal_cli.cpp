@@ -56,6 +56,17 @@ TEST_F(OptimalCli, ShowsTheBarSavedOnSixMetrePieces)
         std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("  2 本目"), std::string::npos) << run.out;
+
+    // The cutting instructions print the optimal plan, not the default one.
+    const fs::path pdf = m_dir / "six.pdf";
+    ASSERT_EQ(allocate(m_dir / "six.csv",
+                  "--kerf 0 --stock 6 --optimal --pdf " + varnholt::testing::shellQuote(pdf.string()))
+                  .exitCode,
+        0);
+    const CliRun text = varnholt::testing::runCommand(
+        "pdftotext -layout " + varnholt::testing::shellQuote(pdf.string()) + " -");
+    EXPECT_NE(text.out.find("1本 使用 ( 6.0m 1本"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("2 本目"), std::string::npos) << text.out;
 }
 
 TEST_F(OptimalCli, MixedPlanAsJson)

@@ -43,6 +43,30 @@ bool flagValue(std::u16string_view text, std::u16string_view name)
     return at != std::u16string_view::npos && leadingNumber(text.substr(at + key.size())) == 1;
 }
 
+bool isStockRow(const TextTable& list, int row)
+{
+    return list.cell(row, 0) == kStockRowMarker;
+}
+
+bool isFlagsRow(const TextTable& list, int row)
+{
+    return list.row(row).cells.size() >= 3 && isStockRow(list, row) && list.cell(row, 1) == kOptimalFlagsKind;
+}
+
+/// Removes the rows `remove` picks in one pass, the others kept whole (flags and item data): a file
+/// of millions of stock-length rows is read in linear time.
+template <class Remove> void removeRowsWhere(TextTable& list, Remove&& remove)
+{
+    TextTable kept(list.columnCount());
+    kept.setColumnSpecs(list.columnSpecs());
+    kept.setColumnCount(list.columnCount());
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (!remove(row))
+            kept.row(kept.appendRow()) = std::move(list.row(row));
+    }
+    list = std::move(kept);
+}
+
 } // namespace
 
 std::vector<std::u16string> optimalFlagsRow(const OptimalFlags& flags)
@@ -54,16 +78,19 @@ std::vector<std::u16string> optimalFlagsRow(const OptimalFlags& flags)
 OptimalFlags takeOptimalFlags(TextTable& list)
 {
     OptimalFlags flags;
-    for (int row = list.rowCount() - 1; row >= 0; --row) {
-        const TextRow& r = list.row(row);
-        if (r.cells.size() < 3 || r.cells[0] != kStockRowMarker || r.cells[1] != kOptimalFlagsKind)
+    bool found = false;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (!isFlagsRow(list, row))
             continue;
-        if (!flags.any()) {
-            flags.optimal = flagValue(r.cells[2], u"最適化");
-            flags.mixed = flagValue(r.cells[2], u"混在");
-        }
-        list.removeRow(row);
+        found = true;
+        OptimalFlags read;
+        read.optimal = flagValue(list.cell(row, 2), u"最適化");
+        read.mixed = flagValue(list.cell(row, 2), u"混在");
+        if (read.any()) // the last row with a flag on counts
+            flags = read;
     }
+    if (found)
+        removeRowsWhere(list, [&](int row) { return isFlagsRow(list, row); });
     return flags;
 }
 
@@ -124,8 +151,11 @@ MemberListSave saveMemberList(AllocationJob& job, TextTable& list, const StockCh
 void applyStockLengthRows(TextTable& list, StockChoice& choice)
 {
     bool first = true;
-    for (int row = findRowByText(list, kStockRowMarker, 0, -1); row >= 0;
-         row = findRowByText(list, kStockRowMarker, 0, -1)) {
+    bool found = false;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (!isStockRow(list, row))
+            continue;
+        found = true;
         if (first) {
             const std::u16string& kind = list.cell(row, 1);
             const int index = shapeKindIndex(kind);
@@ -137,8 +167,9 @@ void applyStockLengthRows(TextTable& list, StockChoice& choice)
         const long long box = leadingNumber(list.cell(row, 2));
         if (box >= 0 && box < kCandidateSlots)
             choice.setTick(static_cast<int>(box), true);
-        list.removeRow(row);
     }
+    if (found)
+        removeRowsWhere(list, [&](int row) { return isStockRow(list, row); });
 }
 
 bool openMemberList(AllocationJob& job, TextTable& list, StockChoice& choice,

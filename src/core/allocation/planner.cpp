@@ -16,7 +16,7 @@
 
 namespace varnholt {
 
-void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
+void expandPieces(AllocationJob& job, const MemberRowStore& rows)
 {
     struct Expanded {
         std::u16string mark;
@@ -24,14 +24,19 @@ void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
         std::int64_t quantity;
     };
     std::vector<Expanded> expanded;
-    expanded.reserve(rows.size());
+    // Only the rows that give pieces are held: a list of millions of rows of quantity 0 is
+    // expanded without a copy of itself.
+    std::size_t giving = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        giving += rows.quantity(i).value_or(0) > 0 ? 1 : 0;
+    expanded.reserve(giving);
     std::int64_t total = 0;
-    for (const MemberRow& row : rows) {
-        const double length = readPieceLength(row.length).value_or(0);
-        const int quantity = readPieceQuantity(row.quantity).value_or(0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double length = rows.length(i).value_or(0);
+        const int quantity = rows.quantity(i).value_or(0);
         if (quantity <= 0)
             continue;
-        expanded.push_back(Expanded { fitToCapacity(row.mark, kPieceMarkLength + 1), length, quantity });
+        expanded.push_back(Expanded { std::u16string(rows.mark(i)), length, quantity });
         total += quantity;
     }
     // Sorting the rows (stable) and expanding them in that order sorts the pieces longest first
@@ -54,6 +59,11 @@ void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
     }
     job.pieceCount = total;
     job.barCountMemo.clear();
+}
+
+void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows)
+{
+    expandPieces(job, MemberRowStore(rows));
 }
 
 namespace {

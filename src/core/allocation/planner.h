@@ -15,6 +15,8 @@ namespace varnholt {
 /// length = column 1 with "%lf", quantity = column 2 with "%d"; a quantity of 0 or less gives no
 /// pieces. The pieces are sorted longest first, equal lengths in list order. Clears any plan.
 /// Rows are expected to have passed validateRun (a length that holds no number counts as 0).
+void expandPieces(AllocationJob& job, const MemberRowStore& rows);
+/// expandPieces on the rows as texts (the set-up window's list).
 void expandPieces(AllocationJob& job, const std::vector<MemberRow>& rows);
 
 /// Plans every piece on bars of length L (mm) by worst fit, adding a bar and starting again until

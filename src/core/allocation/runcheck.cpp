@@ -31,14 +31,14 @@ RunCheck stop(RunCheck check, AllocationMessage message)
 
 /// The row check that names a row whose length or quantity holds no number, or one no piece can
 /// have (not above 0, out of range, not finite).
-std::optional<AllocationMessage> checkRowNumbers(const std::vector<MemberRow>& rows)
+std::optional<AllocationMessage> checkRowNumbers(const MemberRowStore& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto rowNumber = static_cast<long long>(i + 1);
-        if (!readPieceLength(rows[i].length))
+        if (!rows.length(i))
             return refusal(
                 formatString(u"%lld 行目の長さが数値ではありません。", rowNumber), MessageIcon::Error);
-        if (!readPieceQuantity(rows[i].quantity))
+        if (!rows.quantity(i))
             return refusal(
                 formatString(u"%lld 行目の数量が数値ではありません。", rowNumber), MessageIcon::Error);
     }
@@ -48,12 +48,12 @@ std::optional<AllocationMessage> checkRowNumbers(const std::vector<MemberRow>& r
 /// Most pieces one run plans: beyond it the plan would not fit in memory or in a day.
 constexpr long long kMaxPieces = 1000000;
 
-bool tooManyPieces(const std::vector<MemberRow>& rows)
+bool tooManyPieces(const MemberRowStore& rows)
 {
     long long total = 0;
-    for (const MemberRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         // Each row is at most kMaxQuantity (checked before): the sum cannot overflow.
-        total += readPieceQuantity(row.quantity).value_or(0);
+        total += rows.quantity(i).value_or(0);
         if (total > kMaxPieces)
             return true;
     }
@@ -78,7 +78,7 @@ AllocationMessage longLengthQuestion()
         MessageButtons::YesNo };
 }
 
-RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std::u16string_view kerfText,
+RunCheck validateRun(AllocationJob& job, const MemberRowStore& rows, std::u16string_view kerfText,
     std::u16string_view headText, std::u16string_view tailText, const StockChoice& choice,
     const AskFunction& ask)
 {
@@ -128,8 +128,7 @@ RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std
 
     const double longest = job.candidates[0];
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const MemberRow& row = rows[i];
-        double needed = readPieceLength(row.length).value_or(0);
+        double needed = rows.length(i).value_or(0);
         if (job.headTrim > 0)
             needed += job.headTrim + job.kerf;
         if (job.tailTrim > 0)
@@ -143,6 +142,13 @@ RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std
     }
     check.go = true;
     return check;
+}
+
+RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std::u16string_view kerfText,
+    std::u16string_view headText, std::u16string_view tailText, const StockChoice& choice,
+    const AskFunction& ask)
+{
+    return validateRun(job, MemberRowStore(rows), kerfText, headText, tailText, choice, ask);
 }
 
 } // namespace varnholt

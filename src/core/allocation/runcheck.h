@@ -42,6 +42,10 @@ AllocationMessage longLengthQuestion();
 /// no length above 0 ("定尺サイズ　!!") and asking about one of 100 m or more; refuses a member
 /// longer than the longest candidate with its trims.
 /// On go the caller runs expandPieces.
+RunCheck validateRun(AllocationJob& job, const MemberRowStore& rows, std::u16string_view kerfText,
+    std::u16string_view headText, std::u16string_view tailText, const StockChoice& choice,
+    const AskFunction& ask);
+/// validateRun on the rows as texts (the set-up window's list).
 RunCheck validateRun(AllocationJob& job, const std::vector<MemberRow>& rows, std::u16string_view kerfText,
     std::u16string_view headText, std::u16string_view tailText, const StockChoice& choice,
     const AskFunction& ask);

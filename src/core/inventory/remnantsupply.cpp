@@ -17,20 +17,26 @@ std::vector<StockedRemnant> stockedRemnants(
     return remnants;
 }
 
-RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply)
+std::vector<Remnant> supplyRooms(const AllocationJob& job, const RemnantSupply& supply)
 {
-    // Filled without trims on a room that already holds them: the start, the tail trim and the
-    // kerf behind the last part come off, so that a part ending at the very end still fits.
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
+    // A room that already holds the trims: the start, the tail trim and the kerf behind the last
+    // part come off, so that a part ending at the very end still fits.
     std::vector<Remnant> remnants;
     for (const StockedRemnant& stocked : supply.remnants) {
         Remnant remnant = stocked.remnant;
         remnant.remaining -= stocked.start + job.tailTrim + job.kerf;
         remnants.push_back(std::move(remnant));
     }
-    return planRemnants(cutting, std::move(remnants));
+    return remnants;
+}
+
+RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply)
+{
+    // Filled without trims: the rooms hold them already.
+    AllocationJob cutting;
+    cutting.kerf = job.kerf;
+    cutting.pieces = job.pieces;
+    return planRemnants(cutting, supplyRooms(job, supply));
 }
 
 const StockedRemnant& stockedRemnant(const RemnantSupply& supply, const RemnantCut& cut)
@@ -61,6 +67,23 @@ std::u16string remnantCutLine(const AllocationJob& job, const RemnantSupply& sup
     }
     line += formatString(u"  残り %.0lf", remnant.remaining - takenBy(job, supply, cut));
     return line;
+}
+
+std::vector<PlanBar> remnantPlanBars(
+    const AllocationJob& job, const RemnantSupply& supply, const RemnantPlan& plan)
+{
+    std::vector<PlanBar> bars;
+    for (const RemnantCut& cut : plan.cuts) {
+        const StockedRemnant& stocked = stockedRemnant(supply, cut);
+        PlanBar& bar = bars.emplace_back();
+        bar.remnant = stocked.remnant.number;
+        bar.length = stocked.remnant.remaining;
+        bar.start = stocked.start;
+        bar.used = takenBy(job, supply, cut);
+        for (std::size_t index : cut.pieces)
+            bar.pieces.push_back({ job.pieces[index].mark, job.pieces[index].length, 0 });
+    }
+    return bars;
 }
 
 std::u16string usageLengthText(double mm)

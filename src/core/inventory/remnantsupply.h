@@ -3,6 +3,7 @@
 // that write the cuts back.
 #pragma once
 
+#include "core/allocation/printout/planbars.h"
 #include "core/allocation/remnantplan.h"
 #include "core/inventory/stockfile.h"
 #include "core/inventory/stockfileparts.h"
@@ -29,6 +30,10 @@ struct RemnantSupply {
 std::vector<StockedRemnant> stockedRemnants(
     const AllocationJob& job, const std::vector<RemainingPiece>& pieces);
 
+/// The remnants with their room for the cut by the registration's rules, as the default rule and
+/// solveWithRemnants take them: each part its length and a kerf, the last may end at the end.
+std::vector<Remnant> supplyRooms(const AllocationJob& job, const RemnantSupply& supply);
+
 /// The remnants filled by the default rule, each with its room by the registration's rules.
 RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply);
 
@@ -41,6 +46,11 @@ double takenBy(const AllocationJob& job, const RemnantSupply& supply, const Remn
 /// The line of a remnant cut: "端材 %s %.1lfm 残り長 %.0lf", each piece as "  %s %.1lf", then
 /// "  残り %.0lf" (the new remaining length of the stock file).
 std::u16string remnantCutLine(const AllocationJob& job, const RemnantSupply& supply, const RemnantCut& cut);
+
+/// The remnants cut as the cutting instructions print them: each of its remaining length in the
+/// stock file, its first cut's start, its pieces and what the cut takes.
+std::vector<PlanBar> remnantPlanBars(
+    const AllocationJob& job, const RemnantSupply& supply, const RemnantPlan& plan);
 
 /// A length as the usage list holds it: whole millimetres without decimals.
 std::u16string usageLengthText(double mm);

@@ -107,7 +107,9 @@ void CuttingSheetWindow::print()
     hide();
     const CuttingSheetHeading heading { m_job.projectName, m_job.shapeKind, m_job.material,
         currentPrintTime() };
-    printCuttingSheet(this, planBars(m_job), heading);
+    PlanBars plan = planBars(m_job);
+    plan.remnants = m_remnants;
+    printCuttingSheet(this, plan, heading);
     done(1);
 }
 

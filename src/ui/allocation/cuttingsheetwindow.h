@@ -2,7 +2,10 @@
 // texts (project, steel name, material) before the cutting instructions of the current plan print.
 #pragma once
 
+#include "core/allocation/printout/planbars.h"
+
 #include <QDialog>
+#include <vector>
 
 namespace varnholt {
 
@@ -13,6 +16,9 @@ class CuttingSheetWindow : public QDialog {
 public:
     CuttingSheetWindow(AllocationJob& job, QWidget* owner);
     ~CuttingSheetWindow() override;
+
+    /// The remnants cut from the inventory, printed before the bars of new stock.
+    void setRemnants(std::vector<PlanBar> remnants) { m_remnants = std::move(remnants); }
 
     /// "OK": takes the heading texts into the job and prints; the window then closes with 1.
     void print();
@@ -25,6 +31,7 @@ protected:
 
 private:
     AllocationJob& m_job;
+    std::vector<PlanBar> m_remnants;
 };
 
 } // namespace varnholt

@@ -7,6 +7,7 @@
 #include "core/records/texttable.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct RemnantRun {
     RemnantSupply supply;
     RemnantPlan plan;
     const AllocationJob* job = nullptr; ///< the whole job; plan's pieces index it
+    /// With 最適化 and offcuts filled otherwise than by the default rule: the new steel of the
+    /// default proposal with the default rule's offcuts, which the steel saved is counted from.
+    std::optional<double> defaultNewSteel;
 };
 
 } // namespace varnholt

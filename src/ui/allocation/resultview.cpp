@@ -55,6 +55,7 @@ constexpr int kIdHint = 3007;
 constexpr int kIdSaving = 3090;
 constexpr int kIdRemnantLines = 3091;
 constexpr int kIdRegister = 3092;
+constexpr int kIdRemnantSummary = 3093;
 constexpr int kRemnantLinePixels = 18;
 
 /// Seconds all the searches of one run may take together.
@@ -233,9 +234,13 @@ void ResultView::simulate()
             done(QDialog::Rejected);
             return;
         }
-        if (proposal && proposal->solved && proposal->plan(proposal->proposed))
+        if (proposal && proposal->solved && proposal->plan(proposal->proposed)) {
             m_proposal = std::make_unique<OptimalProposal>(std::move(*proposal));
-        else if (proposal)
+            // The offcuts were filled for the optimal plan: the saving is against the default
+            // rule with its own offcuts.
+            if (m_remnants && m_remnants->defaultNewSteel)
+                m_proposal->defaultSteel = *m_remnants->defaultNewSteel;
+        } else if (proposal)
             ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"), MessageIcon::Error);
     }
     const int rowWidth = m_proposal ? 1100 : 600;
@@ -379,6 +384,25 @@ int ResultView::planRows(int canvasWidth) const
     return resultPlanRows(m_job.bars.size(), free, canvasWidth);
 }
 
+// The conditions list the pieces left for new bars; under them, before the run, a line says what
+// the offcuts take, so that the piece count is not mistaken for the whole list's.
+void ResultView::setRemnants(RemnantRun remnants)
+{
+    m_remnants = std::make_unique<RemnantRun>(std::move(remnants));
+    std::size_t pieces = 0;
+    double length = 0;
+    for (const RemnantCut& cut : m_remnants->plan.cuts) {
+        pieces += cut.pieces.size();
+        for (std::size_t index : cut.pieces)
+            length += m_remnants->job->pieces[index].length;
+    }
+    createControl(this,
+        { 0, cls::Static,
+            toQ(formatString(u"ほかに在庫の端材 %d本から 部材 %d本 部材総延長 %.1lfm",
+                static_cast<int>(m_remnants->plan.cuts.size()), static_cast<int>(pieces), length / 1000.0)),
+            NoWrap, 28, 252, 440, 20, kIdRemnantSummary, 2 });
+}
+
 int ResultView::remnantLinesHeight() const
 {
     return m_remnants ? kRemnantLinePixels * static_cast<int>(m_remnants->plan.cuts.size()) + 6 : 0;
@@ -389,6 +413,8 @@ void ResultView::addRemnantControls()
 {
     if (!m_remnants)
         return;
+    // The cuts themselves now take the summary's place.
+    delete findControl(this, kIdRemnantSummary);
     QStringList lines;
     for (const RemnantCut& cut : m_remnants->plan.cuts)
         lines << toQ(remnantCutLine(*m_remnants->job, m_remnants->supply, cut));
@@ -600,6 +626,8 @@ void ResultView::printCuttingSheet()
 {
     m_job.printMode = 1;
     CuttingSheetWindow window(m_job, this);
+    if (m_remnants)
+        window.setRemnants(remnantPlanBars(*m_remnants->job, m_remnants->supply, m_remnants->plan));
     window.exec();
 }
 

@@ -36,7 +36,7 @@ public:
     void setOptimalFlags(const OptimalFlags& flags) { m_flags = flags; }
 
     /// The offcuts cut first (the view's job holds the pieces left for new bars); before simulate.
-    void setRemnants(RemnantRun remnants) { m_remnants = std::make_unique<RemnantRun>(std::move(remnants)); }
+    void setRemnants(RemnantRun remnants);
     /// "在庫に登録": writes the parts cut from the offcuts to the stock file as usage rows.
     void registerRemnants();
     /// True once the offcuts' parts have been written to the stock file.

@@ -183,6 +183,28 @@ TEST_F(MemberListFileTest, OptimalFlagsRideOnALastStockRowThatOlderReadersDrop)
     EXPECT_EQ(restored, choice);
 }
 
+TEST_F(MemberListFileTest, StockAndFlagsRowsAmongTheMembersApplyInListOrder)
+{
+    const fs::path path = m_folder / "mixed.len";
+    ASSERT_TRUE(saveFileAtomically(path,
+        records({ u"A", u"1", u"1", u"定尺サイズ", u"H形鋼", u"2", u"定尺サイズ", u"最適化", u"-1 最適化=1 混在=0",
+            u"B", u"2", u"2", u"定尺サイズ", u"自由設定", u"0", u"定尺サイズ", u"最適化", u"-1 最適化=0 混在=0",
+            u"C", u"3", u"3" })));
+    TextTable opened = makeMemberList();
+    StockChoice choice;
+    OptimalFlags flags;
+    ASSERT_TRUE(openMemberList(m_job, opened, choice, path, &flags));
+    ASSERT_EQ(opened.rowCount(), 3);
+    EXPECT_EQ(opened.cell(1, 0), u"B");
+    EXPECT_EQ(opened.row(1).itemData, 3) << "the members keep their rows whole";
+    EXPECT_EQ(opened.row(2).itemData, 6);
+    EXPECT_EQ(flags, (OptimalFlags { true, false })) << "the last row with a flag on counts";
+    EXPECT_EQ(choice.kindIndex, 0) << "the first stock-length row names the kind";
+    std::array<bool, kCandidateSlots> ticks {};
+    ticks[0] = ticks[2] = true;
+    EXPECT_EQ(choice.ticks, ticks);
+}
+
 TEST_F(MemberListFileTest, UnreadableFileChangesNothing)
 {
     StockChoice choice;

@@ -270,5 +270,80 @@ TEST(RunCheck, StockOfOneHundredMetresIsAskedAboutAndTheTooLongRowNamed)
     EXPECT_EQ(refused.refusedRow, 1);
 }
 
+TEST(MemberRowStore, ReadsEachRowsNumbersAndMarkAsTheRunDoes)
+{
+    struct Case {
+        MemberRow row;
+        std::optional<double> length;
+        std::optional<int> quantity;
+        std::u16string mark;
+    };
+    const std::u16string smile = u"\U0001F600";
+    const Case cases[] = {
+        { { u"A1", u" 5940.0", u"  2" }, 5940, 2, u"A1" },
+        { { u"", u"0.5x", u"0" }, 0.5, 0, u"" },
+        { { u"B", u"1e6", u"999999" }, 1e6, 999999, u"B" },
+        { { u"B", u"1000001", u"1000000" }, std::nullopt, std::nullopt, u"B" },
+        { { u"B", u"-1000", u"-2" }, std::nullopt, std::nullopt, u"B" },
+        { { u"B", u"0", u"" }, std::nullopt, std::nullopt, u"B" },
+        { { u"B", u"nan", u"4294967298" }, std::nullopt, std::nullopt, u"B" },
+        { { u"B", u"1e400", u"x" }, std::nullopt, std::nullopt, u"B" },
+        // The mark keeps the 10 units a piece keeps, and never half a surrogate pair.
+        { { u"部材マーク一二三四五六", u"1", u"1" }, 1, 1, u"部材マーク一二三四五" },
+        { { u"123456789" + smile, u"1", u"1" }, 1, 1, u"123456789" },
+        { { u"12345678" + smile + u"x", u"1", u"1" }, 1, 1, u"12345678" + smile },
+    };
+    MemberRowStore store;
+    for (const Case& c : cases)
+        store.append(c.row.mark, c.row.length, c.row.quantity);
+    ASSERT_EQ(store.size(), std::size(cases));
+    for (std::size_t i = 0; i < store.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.length(i), cases[i].length);
+        EXPECT_EQ(store.quantity(i), cases[i].quantity);
+        EXPECT_EQ(std::u16string(store.mark(i)), cases[i].mark);
+        EXPECT_EQ(store.plannable(i), cases[i].length && cases[i].quantity);
+    }
+}
+
+TEST(MemberRowStore, LongListsKeepEveryRowAcrossTheirBlocks)
+{
+    // Marks of every size (none, short, cut) so that rows and marks cross block boundaries.
+    std::vector<MemberRow> texts;
+    for (int i = 0; i < 10000; ++i)
+        texts.push_back(
+            { std::u16string(static_cast<std::size_t>(i % 13), static_cast<char16_t>(u'a' + i % 26)),
+                formatString(u"%d.5", i + 1), i % 1000 == 999 ? u"x" : formatString(u"%d", i % 4) });
+    const MemberRowStore store(texts);
+    ASSERT_EQ(store.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(std::u16string(store.mark(i)), fitToCapacity(texts[i].mark, kPieceMarkLength + 1)) << i;
+        ASSERT_EQ(store.length(i), static_cast<double>(i + 1) + 0.5) << i;
+        ASSERT_EQ(
+            store.quantity(i), i % 1000 == 999 ? std::nullopt : std::optional<int>(static_cast<int>(i % 4)))
+            << i;
+    }
+
+    // The run check names the row by its place in the whole list.
+    AllocationJob job;
+    Asked asked;
+    const RunCheck check = validateRun(job, store, u"2", u"0", u"0", freeText(u"13"), asked.function());
+    ASSERT_EQ(check.messages.size(), 1u);
+    EXPECT_EQ(check.messages[0].text, u"1000 行目の数量が数値ではありません。");
+
+    texts.resize(999);
+    texts.push_back({ u"LONG", u"13000.5", u"1" }); // longer than the 13 m bar
+    EXPECT_EQ(validateRun(job, MemberRowStore(texts), u"2", u"0", u"0", freeText(u"13"), asked.function())
+                  .refusedRow,
+        999);
+    expandPieces(job, texts);
+    std::int64_t pieces = 1;
+    for (std::size_t i = 0; i < 999; ++i)
+        pieces += static_cast<std::int64_t>(i % 4);
+    ASSERT_EQ(job.pieceCount, pieces);
+    EXPECT_EQ(job.pieces.front().mark, u"LONG");
+    EXPECT_EQ(job.pieces.back().mark, u"b") << "the shortest row giving pieces is row 1";
+}
+
 } // namespace
 } // namespace varnholt

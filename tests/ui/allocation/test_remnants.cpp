@@ -1,6 +1,7 @@
 // The offcuts of a stock file in the allocation windows: listed with check boxes, cut first by a
 // run (an unticked one left alone) and written back to the stock file, or refused with the file
 // left as it was.
+#include "core/allocation/optimalproposal.h"
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/stockfile.h"
 #include "core/records/atomicfile.h"
@@ -24,6 +25,7 @@ constexpr int kIdRemnants = 3052;
 constexpr int kIdSimulate = 3015;
 constexpr int kIdRemnantLines = 3091;
 constexpr int kIdRegister = 3092;
+constexpr int kIdRemnantSummary = 3093;
 
 // offcuts.stk: L1 (等辺アングル 2004) fits the 2000 piece exactly with a kerf at its head and one
 // behind, L2 (600) is too short for any piece, L3 (1500, SN490B) takes one 900, H1 is an H形鋼.
@@ -76,14 +78,17 @@ protected:
         ASSERT_TRUE(shown);
     }
 
-    /// Runs, simulates and hands the shown result view to `inView`.
-    void runView(const std::function<void(ResultView&)>& inView)
+    /// Runs, hands the shown result view to `beforeSimulation`, simulates and hands it to `inView`.
+    void runView(const std::function<void(ResultView&)>& inView,
+        const std::function<void(ResultView&)>& beforeSimulation = {})
     {
         bool shown = false;
         onNextModal([&](QWidget* modal) {
             auto* view = qobject_cast<ResultView*>(modal);
             shown = view != nullptr;
             if (view) {
+                if (beforeSimulation)
+                    beforeSimulation(*view);
                 QTest::mouseClick(control<QWidget>(view, kIdSimulate), Qt::LeftButton);
                 inView(*view);
             }
@@ -185,6 +190,78 @@ TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
     expectOnlyMessage(QStringLiteral("ファイルが他で変更されています。\r\n名前を付けて保存してください。"),
         QStringLiteral("ERROR"), MessageIcon::Error);
     EXPECT_TRUE(bytes() == changed);
+}
+
+// A piece typed without a mark is planned like any other, but the usage list takes no part
+// without one: the refusal names the offcut, and no offcut of the run is written.
+TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothing)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("B"), QStringLiteral("900"), QStringLiteral("1"));
+    typeRow(QString(), QStringLiteral("2000"), QStringLiteral("1"));
+    ASSERT_EQ(rows(), 2);
+    chooseRemnants([](RemnantListWindow&) {});
+    const std::string before = bytes();
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004   2000.0  残り 0\n端材 L3 1.5m 残り長 1500  B 900.0  残り 596");
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_TRUE(control<QWidget>(&view, kIdRegister)->isEnabled());
+    });
+    expectOnlyMessage(QStringLiteral("L1: 部材マークと長さは必須項目です。　!!"), QStringLiteral("ERROR"),
+        MessageIcon::Information);
+    EXPECT_TRUE(bytes() == before) << "L3's part is not written either";
+}
+
+// With 最適化 each offcut is filled as full as the pieces allow (rooms L1 2000, L3 1496, L2 596):
+// the default rule would put A and C on L1 and one B on L3, and the other B would need a bar of
+// its own beside D.
+TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
+    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
+    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
+    chooseRemnants([](RemnantListWindow&) {});
+    runView(
+        [&](ResultView& view) {
+            EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+                "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
+                "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
+                "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
+            ASSERT_NE(view.optimalProposal(), nullptr);
+            const optimal::CuttingStockResult* plan
+                = view.optimalProposal()->plan(view.optimalProposal()->proposed);
+            ASSERT_NE(plan, nullptr);
+            EXPECT_EQ(plan->barCount, 1) << "D alone on a new bar";
+            EXPECT_TRUE(plan->provenOptimal);
+            EXPECT_EQ(control<QLabel>(&view, 3090)->text(), QStringLiteral("標準の提案より鋼材 6000mm 節約"))
+                << "against the default rule with its own offcuts";
+            // The conditions list the pieces left for new bars, which the rows and the drawing plan.
+            EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 1本 部材総延長 5.5m"));
+            EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary), nullptr) << "the cuts are listed instead";
+        },
+        [](ResultView& view) {
+            // Before the run a line under them says what the offcuts take.
+            ASSERT_NE(control<QLabel>(&view, kIdRemnantSummary), nullptr);
+            EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary)->text(),
+                QStringLiteral("ほかに在庫の端材 3本から 部材 4本 部材総延長 4.0m"));
+        });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+
+    // Every piece on an offcut: nothing is left to plan, optimal or not.
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+    runView([&](ResultView& view) {
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18");
+    });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)

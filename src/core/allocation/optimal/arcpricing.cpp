@@ -1,10 +1,79 @@
-// Longest paths through the arc-flow graph by layers.
+// Longest paths through the arc-flow graph: one in-place pass over the positions per item of a
+// binary splitting of the bounds, the arcs' values added where they start.
 #include "core/allocation/optimal/arcpricing.h"
 
 #include <algorithm>
 #include <limits>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace varnholt::optimal {
+
+namespace {
+
+constexpr double none = -std::numeric_limits<double>::infinity();
+
+// From the top down, so that f[c - w] still holds the value before the item: f[c] = max(f[c],
+// f[c - w] + v) for c in [lo, hi), setting bit c of `bits` where taking the item is strictly better.
+// Unreachable positions hold -infinity, which stays so.
+void relaxPlain(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+{
+    for (std::size_t c = hi; c-- > lo;) {
+        const double with = f[c - w] + v;
+        const bool take = with > f[c] + 1e-12;
+        f[c] = take ? with : f[c];
+        bits[c >> 6] |= std::uint64_t(take) << (c & 63);
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("avx2"))) void relaxAvx2(
+    double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+{
+    // Four cells at a time in aligned groups (which lie within one word of bits); reading
+    // f[c - w .. c - w + 3] before writing f[c ..] is safe while w > 3.
+    std::size_t top = std::max(lo, hi & ~std::size_t(3));
+    relaxPlain(f, bits, w, top, hi, v);
+    const __m256d add = _mm256_set1_pd(v);
+    const __m256d margin = _mm256_set1_pd(1e-12);
+    while (top >= lo + 4) {
+        top -= 4;
+        const __m256d with = _mm256_add_pd(_mm256_loadu_pd(f + top - w), add);
+        const __m256d without = _mm256_loadu_pd(f + top);
+        const __m256d take = _mm256_cmp_pd(with, _mm256_add_pd(without, margin), _CMP_GT_OQ);
+        _mm256_storeu_pd(f + top, _mm256_blendv_pd(without, with, take));
+        bits[top >> 6] |= static_cast<std::uint64_t>(_mm256_movemask_pd(take)) << (top & 63);
+    }
+    relaxPlain(f, bits, w, lo, top, v);
+}
+
+bool hasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
+void relaxRange(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+{
+    if (lo >= hi) {
+        return;
+    }
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (hasAvx2() && w > 3) {
+        relaxAvx2(f, bits, w, lo, hi, v);
+        return;
+    }
+#endif
+    relaxPlain(f, bits, w, lo, hi, v);
+}
+
+} // namespace
 
 std::vector<PatternArc> arcsOf(
     int stock, const PatternCounts& counts, const std::vector<std::int64_t>& weight)
@@ -30,74 +99,95 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
     }
     const std::size_t types = weight.size();
     const std::size_t size = static_cast<std::size_t>(capacity) + 1;
-    constexpr double none = -std::numeric_limits<double>::infinity();
 
     // Arc values of this stock kind, per type and start position.
-    std::vector<std::vector<std::pair<std::int64_t, double>>> bonus(types);
+    std::vector<std::map<std::int64_t, double>> bonus(types);
     for (auto it = arcValue.lower_bound({ stock, 0, 0 }); it != arcValue.end() && it->first.stock == stock;
          ++it) {
-        if (it->second != 0.0 && it->first.position < capacity) {
-            bonus[static_cast<std::size_t>(it->first.type)].emplace_back(it->first.position, it->second);
+        if (it->second != 0.0 && it->first.position <= capacity) {
+            bonus[static_cast<std::size_t>(it->first.type)][it->first.position] += it->second;
         }
     }
     // Pieces of no value may be what fills a pattern up to its least load, or what shifts a later
-    // piece onto an arc of value: with either, every type is a layer.
+    // piece onto an arc of value: with either, every type is taken into the table.
     const bool everyType = minLoad > 0
         || std::any_of(bonus.begin(), bonus.end(), [](const auto& arcs) { return !arcs.empty(); });
-    std::vector<int> layers; // the types that may be taken at all
+
+    // Binary splitting of the bounds, in type order: the copies of a type lie next to each other
+    // on the bar, so an item of m copies that starts at p takes the arcs at p, p + w, ..,
+    // p + (m - 1) w.
+    m_items.clear();
     for (std::size_t t = 0; t < types; ++t) {
-        if ((everyType || value[t] > 1e-12) && bound[t] > 0 && weight[t] <= capacity) {
-            layers.push_back(static_cast<int>(t));
+        if (!(everyType || value[t] > 1e-12) || bound[t] <= 0 || weight[t] > capacity) {
+            continue;
+        }
+        const std::int64_t w = weight[t];
+        int left = w <= 0 ? bound[t] : static_cast<int>(std::min<std::int64_t>(bound[t], capacity / w));
+        if (w <= 0) {
+            m_items.push_back({ static_cast<int>(t), left });
+            continue; // weightless copies all stand on one position: all or none
+        }
+        for (int part = 1; left > 0; part *= 2) {
+            const int count = std::min(part, left);
+            left -= count;
+            m_items.push_back({ static_cast<int>(t), count });
         }
     }
-    const std::size_t layerCount = layers.size();
-    m_table.assign((layerCount + 1) * size, none);
-    m_choice.assign(layerCount * size, 0);
-    m_table[0] = 0.0;
-    std::vector<double> arcAt(size, 0.0);
-    for (std::size_t l = 0; l < layerCount; ++l) {
-        const std::size_t t = static_cast<std::size_t>(layers[l]);
+    const std::size_t words = (size + 63) / 64;
+    m_taken.assign(words * m_items.size(), 0);
+    m_table.assign(size, none);
+    double* f = m_table.data();
+    f[0] = 0.0;
+    std::vector<std::pair<std::size_t, double>> extra; // end positions whose start holds arcs
+    for (std::size_t k = 0; k < m_items.size(); ++k) {
+        const std::size_t t = static_cast<std::size_t>(m_items[k].type);
+        const int m = m_items[k].count;
         const std::int64_t w = weight[t];
-        const double v = value[t];
-        for (const auto& [position, extra] : bonus[t]) {
-            arcAt[static_cast<std::size_t>(position)] += extra;
-        }
-        const int most = static_cast<int>(w <= 0 ? std::min<std::int64_t>(bound[t], 65535)
-                                                 : std::min<std::int64_t>({ bound[t], capacity / w, 65535 }));
-        const double* previous = m_table.data() + l * size;
-        double* current = m_table.data() + (l + 1) * size;
-        std::uint16_t* choice = m_choice.data() + l * size;
-        for (std::size_t c = 0; c < size; ++c) {
-            double best = previous[c];
-            int taken = 0;
-            // k pieces of this type end at c: they start at c - k w and take the arcs on the way.
-            double sum = 0.0;
-            for (int k = 1; k <= most; ++k) {
-                const std::int64_t start = static_cast<std::int64_t>(c) - static_cast<std::int64_t>(k) * w;
-                if (start < 0) {
-                    break;
-                }
-                sum += v + arcAt[static_cast<std::size_t>(start)];
-                const double before = previous[static_cast<std::size_t>(start)];
-                if (before != none && before + sum > best + 1e-12) {
-                    best = before + sum;
-                    taken = k;
+        const double v = value[t] * m;
+        std::uint64_t* bits = m_taken.data() + k * words;
+        if (w <= 0) {
+            for (std::size_t c = 0; c < size; ++c) {
+                auto it = bonus[t].find(static_cast<std::int64_t>(c));
+                const double gain = v + (it == bonus[t].end() ? 0.0 : it->second * m);
+                if (f[c] != none && gain > 1e-12) {
+                    f[c] += gain;
+                    bits[c >> 6] |= std::uint64_t(1) << (c & 63);
                 }
             }
-            current[c] = best;
-            choice[c] = static_cast<std::uint16_t>(taken);
+            continue;
         }
-        for (const auto& [position, extra] : bonus[t]) {
-            arcAt[static_cast<std::size_t>(position)] = 0.0;
+        const std::int64_t span = w * m; // the item's length on the bar
+        extra.clear();
+        for (const auto& [q, arc] : bonus[t]) {
+            // Copy i of the item starts at q when the item starts at q - i w.
+            for (int i = 0; i < m; ++i) {
+                const std::int64_t start = q - i * w;
+                if (start >= 0 && start + span < static_cast<std::int64_t>(size)) {
+                    extra.emplace_back(static_cast<std::size_t>(start + span), arc);
+                }
+            }
         }
+        std::sort(extra.begin(), extra.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Vector passes between the positions whose value differs, those one by one.
+        std::size_t hi = size;
+        for (std::size_t e = 0; e < extra.size();) {
+            const std::size_t c = extra[e].first;
+            double gain = v;
+            for (; e < extra.size() && extra[e].first == c; ++e) {
+                gain += extra[e].second;
+            }
+            relaxRange(f, bits, static_cast<std::size_t>(span), c + 1, hi, v);
+            relaxPlain(f, bits, static_cast<std::size_t>(span), c, c + 1, gain);
+            hi = c;
+        }
+        relaxRange(f, bits, static_cast<std::size_t>(span), static_cast<std::size_t>(span), hi, v);
     }
 
     // The best end positions, each a different pattern.
-    const double* last = m_table.data() + layerCount * size;
     std::vector<std::pair<double, std::size_t>> ends;
     for (std::size_t c = static_cast<std::size_t>(std::max<std::int64_t>(minLoad, 0)); c < size; ++c) {
-        if (last[c] != none && last[c] > threshold) {
-            ends.emplace_back(last[c], c);
+        if (f[c] != none && f[c] > threshold) {
+            ends.emplace_back(f[c], c);
         }
     }
     const std::size_t keep = std::min(ends.size(), static_cast<std::size_t>(limit));
@@ -106,17 +196,16 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
     ends.resize(keep);
     for (const auto& [v, end] : ends) {
         std::size_t c = end;
-        PatternCounts counts;
-        for (std::size_t l = layerCount; l-- > 0;) {
-            const int k = m_choice[l * size + c];
-            if (k > 0) {
-                const int t = layers[l];
-                counts.emplace_back(t, k);
-                c -= static_cast<std::size_t>(k * weight[static_cast<std::size_t>(t)]);
+        std::map<int, int> counts;
+        for (std::size_t k = m_items.size(); k-- > 0;) {
+            const std::uint64_t* bits = m_taken.data() + k * words;
+            if ((bits[c >> 6] >> (c & 63)) & 1) {
+                const Item& item = m_items[k];
+                counts[item.type] += item.count;
+                c -= static_cast<std::size_t>(weight[static_cast<std::size_t>(item.type)] * item.count);
             }
         }
-        std::reverse(counts.begin(), counts.end());
-        found.push_back({ v, std::move(counts) });
+        found.push_back({ v, PatternCounts(counts.begin(), counts.end()) });
     }
     return found;
 }

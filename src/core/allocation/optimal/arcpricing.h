@@ -1,8 +1,9 @@
 // Pricing of cutting patterns inside the branch-and-price tree: a longest path through the arc-flow
 // graph of one stock kind. A pattern is read with its pieces in model order (longest first), each
 // piece an arc from the position where it starts; the tree branches on the flow of such arcs, and
-// the duals of those branching rows become values on the arcs. A layered dynamic programme over
-// the positions (one layer per piece type, up to its demand) keeps the pricing exact.
+// the duals of those branching rows become values on the arcs. A dynamic programme over the exact
+// load of a pattern (one pass per item of a binary splitting of the bounds, each keeping one bit
+// per position for the way back) keeps the pricing exact and its memory small.
 #pragma once
 
 #include "core/allocation/optimal/boundedknapsack.h"
@@ -46,8 +47,13 @@ public:
         int limit);
 
 private:
-    std::vector<double> m_table; // per layer and position: best path value ending there
-    std::vector<std::uint16_t> m_choice; // per layer and position: pieces of the layer's type taken
+    struct Item {
+        int type;
+        int count; ///< copies of the type that the item stands for
+    };
+    std::vector<Item> m_items;
+    std::vector<double> m_table; // per position: best value of a pattern ending there
+    std::vector<std::uint64_t> m_taken; // per item, one bit per position: the item ends there
 };
 
 } // namespace varnholt::optimal

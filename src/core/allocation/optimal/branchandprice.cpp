@@ -1,6 +1,7 @@
 // Depth-first branch-and-price on arc flows.
 #include "core/allocation/optimal/branchandprice.h"
 
+#include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace varnholt::optimal {
 namespace {
 
 constexpr double flowTolerance = 1e-6;
-// Largest pricing table (positions × pieces) the tree takes on.
-constexpr double maxTableCells = 4e6;
+// Largest pricing table (positions × pieces, a bit each) the tree takes on: some 12 MB, and a few
+// tens of milliseconds a pricing round.
+constexpr double maxTableCells = 1e8;
 // Columns added per stock kind and pricing round.
 constexpr int columnsPerRound = 6;
 // Largest residual (in bars of the longest stock kind) that the rounding fills bar by bar.
@@ -22,6 +24,24 @@ constexpr double maxFillBars = 40;
 // cost is above this share of a bar.
 constexpr std::size_t purgeAbove = 1000;
 constexpr double purgeReducedCost = 0.02;
+// Most steps of the dive at a node, and how often a node dives (every so many branched nodes):
+// each step solves the LP again, and the tree's own order dives already.
+constexpr int diveSteps = 12;
+constexpr int diveEvery = 16;
+// Steps of the exact fill at a node, and the most pieces left by the rounding that it takes on
+// (in the tree it is a quick try, not a search).
+constexpr std::int64_t exactFillSteps = 20000;
+constexpr std::int64_t exactFillPerNode = 2000;
+constexpr int maxExactFillPieces = 60;
+
+int piecesIn(const std::vector<int>& residual)
+{
+    int n = 0;
+    for (int d : residual) {
+        n += std::max(d, 0);
+    }
+    return n;
+}
 
 } // namespace
 
@@ -143,7 +163,7 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     if (m_master->artificialInUse()) {
         return Result::Pruned; // no real patterns meet the branch's rows
     }
-    roundNode();
+    roundNode({}, m_model.demand, bound);
     if (beaten(bound)) {
         return Result::Pruned;
     }
@@ -183,6 +203,9 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     down.bound = up.bound = bound;
     children.push_back(std::move(down));
     children.push_back(std::move(up)); // explored first: it leads towards a plan
+    if (++m_branched % diveEvery == 0) {
+        diveNode(bound);
+    }
     return Result::Branched;
 }
 
@@ -259,12 +282,76 @@ std::int64_t BranchAndPrice::leastLoad() const
     return unused < 0 ? m_maxCapacity + 1 : m_maxCapacity - static_cast<std::int64_t>(unused);
 }
 
-void BranchAndPrice::roundNode()
+void BranchAndPrice::diveNode(double bound)
 {
-    // The node's LP rounded down, the rest packed by the heuristics: a dive along the tree.
+    // From the node's LP over the columns in hand: the whole parts and the largest fraction fixed,
+    // the LP solved again for what is left, each step rounded as a node is. The branch's rows are
+    // lifted (any plan is a plan) and the demands are restored at the end.
     std::vector<int> residual = m_model.demand;
-    ModelPlan plan;
+    ModelPlan fixed;
+    m_master->clearArcBounds();
+    for (int step = 0; step < diveSteps && !timeUp(); ++step) {
+        const std::vector<double> x = m_master->values();
+        const std::vector<Pattern>& patterns = m_master->patterns();
+        const std::size_t before = fixed.size();
+        takeRoundedDown(m_model, patterns, x, flowTolerance, residual, fixed);
+        std::size_t largest = x.size();
+        double largestFraction = flowTolerance;
+        for (std::size_t c = 0; c < x.size(); ++c) {
+            const double fraction = x[c] - std::floor(x[c] + flowTolerance);
+            if (patterns[c].stock >= 0 && fraction > largestFraction) {
+                largest = c;
+                largestFraction = fraction;
+            }
+        }
+        if (largest < x.size()) {
+            if (ModelBar bar = takeFromResidual(m_model, patterns[largest], residual); !bar.types.empty()) {
+                fixed.push_back(std::move(bar));
+            }
+        }
+        if (nothingLeft(residual)) {
+            m_offer(fixed);
+            break;
+        }
+        if (fixed.size() == before) {
+            break;
+        }
+        for (std::size_t t = 0; t < residual.size(); ++t) {
+            m_master->setDemand(static_cast<int>(t), residual[t]);
+        }
+        // The LP over the columns in hand bounds nothing, but a dive that it puts at the
+        // incumbent's cost is not worth following.
+        if (!m_master->solve() || m_master->artificialInUse()
+            || beaten(planCost(m_model, fixed) + m_master->objective() * m_scale)) {
+            break;
+        }
+        roundNode(fixed, residual, bound);
+    }
+    for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
+        m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
+    }
+}
+
+void BranchAndPrice::roundNode(ModelPlan plan, std::vector<int> residual, double bound)
+{
+    // The LP rounded down after the bars fixed so far, the rest packed by the heuristics.
     takeRoundedDown(m_model, m_master->patterns(), m_master->values(), flowTolerance, residual, plan);
+    if (m_stocks == 1 && !nothingLeft(residual) && piecesIn(residual) <= maxExactFillPieces) {
+        // Bars as few as the node's bound, if the rest can fill them: no node does better.
+        const double cost = m_model.cost[static_cast<std::size_t>(m_stock)];
+        const int bars = static_cast<int>(std::llround(m_costs.roundUp(bound) / cost));
+        // Its steps stay a small share of the nodes' work: a few thousand per node on average.
+        const std::int64_t allowance = exactFillPerNode * (m_branched + 1) - m_exactFillSteps;
+        if (bars < std::llround(m_incumbent() / cost) && allowance > 0) {
+            const ExactFillResult exact = completeExactly(
+                m_model, m_stock, plan, residual, bars, std::min(exactFillSteps, allowance), m_deadline);
+            m_exactFillSteps += exact.steps;
+            if (exact.plan) {
+                m_offer(*exact.plan);
+                return;
+            }
+        }
+    }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         // As in the root's rounding: the fill only where it may beat the heuristics and the

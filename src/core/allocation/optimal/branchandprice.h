@@ -66,7 +66,11 @@ private:
     Result solveNode(const Node& node, std::vector<Node>& children);
     /// Column generation at a node; false when stopped (time, solver) or the bound prunes it.
     bool generate(double& bound, bool& pruned);
-    void roundNode();
+    /// Rounds the LP to plans after the bars `plan` that leave `residual`; `bound` is the node's
+    /// (mm).
+    void roundNode(ModelPlan plan, std::vector<int> residual, double bound);
+    /// Dives from the node's LP over the columns in hand (the master's demands are restored).
+    void diveNode(double bound);
     /// Least load (model units) of a pattern that a plan better than the incumbent may use.
     std::int64_t leastLoad() const;
     ModelPlan decompose(const std::map<PatternArc, double>& flow) const;
@@ -84,6 +88,8 @@ private:
     int m_stock = 0; // the last of them
     double m_totalWeight = 0.0; // of all pieces wanted
     std::int64_t m_droppedBelow = 0; // columns lighter than this are gone from the master
+    int m_branched = 0; // nodes branched so far
+    std::int64_t m_exactFillSteps = 0; // steps the exact fill took so far
     std::unique_ptr<PatternMaster> m_master;
     ArcPricing m_pricing;
     SubsetSum m_fill;

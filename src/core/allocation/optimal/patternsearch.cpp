@@ -3,6 +3,8 @@
 
 #include "core/allocation/optimal/binbounds.h"
 #include "core/allocation/optimal/branchandprice.h"
+#include "core/allocation/optimal/dualsmoothing.h"
+#include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/patterninteger.h"
 #include "core/allocation/optimal/patternplans.h"
 
@@ -23,6 +25,14 @@ constexpr int diveRounds = 4;
 constexpr double maxFillBars = 150;
 // Most patterns the exact search over every pattern takes on.
 constexpr std::size_t maxCompletePatterns = 20000;
+// Steps of the exact fill after a rounding, and in all: some tens of milliseconds, or a few
+// tenths of a second where a plan at the bound has every bar full (the search prunes best there,
+// and no heuristic is likely to find such a plan by chance).
+constexpr std::int64_t exactFillSteps = 200000;
+constexpr std::int64_t exactFillBudget = 500000;
+constexpr std::int64_t fullBarsFillBudget = 20000000;
+// Share of the stability centre in the point where a pricing round starts.
+constexpr double smoothingWeight = 0.7;
 
 } // namespace
 
@@ -204,6 +214,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
     const std::size_t stocks = m_model.capacity.size();
     const int usableCount = static_cast<int>(std::count(m_usable.begin(), m_usable.end(), true));
     const int perStock = std::max(2, 12 / std::max(1, usableCount));
+    // Smoothing needs the bound of any dual vector, which the supply rows would enter: without
+    // them it prices at a point between the master's duals and those of the best bound so far.
+    DualSmoothing smoothing(limitedSupply(m_model) ? 0.0 : smoothingWeight);
     m_stepBound = 0.0;
     for (int round = 0;; ++round) {
         if (!m_master->solve()) {
@@ -213,39 +226,56 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             return true;
         }
         const double z = m_master->objective() * m_scale;
-        m_knapsack.solve(m_model.weight, m_master->duals(), demand, m_maxCapacity);
-        double theta = 0.0; // largest value per unit of cost over the stock lengths
-        for (std::size_t j = 0; j < stocks; ++j) {
-            if (m_usable[j]) {
-                theta = std::max(theta, m_knapsack.best(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
+        const std::vector<double> duals = m_master->duals();
+        int added = 0;
+        for (smoothing.startRound(); added == 0; smoothing.mispriced()) {
+            const std::vector<double> prices = smoothing.point(duals);
+            m_knapsack.solve(m_model.weight, prices, demand, m_maxCapacity);
+            double theta = 0.0; // largest value per unit of cost over the stock lengths
+            for (std::size_t j = 0; j < stocks; ++j) {
+                if (m_usable[j]) {
+                    const double c = m_model.cost[j] / m_scale;
+                    theta = std::max(theta, m_knapsack.upperBound(m_model.capacity[j]) / c);
+                }
             }
-        }
-        m_stepBound = std::max(m_stepBound, theta > 1.0 ? z / theta : z);
-        if (root) {
-            // Farley's bound: the duals scaled down by theta are feasible for the full LP.
-            const double lb = theta > 1.0 ? z / theta : z;
-            m_lpBound = std::max(m_lpBound, lb);
-            m_bound = std::max(m_bound, roundUp(lb));
-            // Once the bound has reached the rounded LP value, more columns cannot raise it.
-            if (m_stopAtBound && (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound))) {
+            // Farley's bound: the prices scaled by 1 / theta are feasible for the full LP (at the
+            // master's duals, whose value is z, theta is at least 1 but for rounding).
+            double lb = 0.0;
+            if (smoothing.atMaster()) {
+                lb = theta > 1.0 ? z / theta : z;
+            } else if (theta > 0.0) {
+                lb = dualValue(demand, prices) * m_scale / theta;
+            }
+            smoothing.offer(prices, lb);
+            m_stepBound = std::max(m_stepBound, lb);
+            if (root) {
+                m_lpBound = std::max(m_lpBound, lb);
+                m_bound = std::max(m_bound, roundUp(lb));
+                // Once the bound has reached the rounded LP value, more columns cannot raise it.
+                if (m_stopAtBound && (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound))) {
+                    return true;
+                }
+            }
+            for (std::size_t j = 0; j < stocks; ++j) {
+                if (!m_usable[j]) {
+                    continue;
+                }
+                const double c = m_model.cost[j] / m_scale;
+                const double threshold = c * (1.0 + 1e-9) + 1e-9;
+                const double floor = smoothing.atMaster() ? threshold : -1.0;
+                for (auto& found : m_knapsack.patterns(m_model.capacity[j], floor, perStock)) {
+                    // Columns are kept only when they price out at the master's own duals.
+                    if (patternValue(found.counts, duals) > threshold) {
+                        added += m_master->addPattern({ static_cast<int>(j), std::move(found.counts) });
+                    }
+                }
+            }
+            if (added == 0 && smoothing.atMaster()) {
+                if (root) {
+                    m_lpComplete = true;
+                }
                 return true;
             }
-        }
-        int added = 0;
-        for (std::size_t j = 0; j < stocks; ++j) {
-            if (!m_usable[j]) {
-                continue;
-            }
-            const double c = m_model.cost[j] / m_scale;
-            for (auto& found : m_knapsack.patterns(m_model.capacity[j], c * (1.0 + 1e-9) + 1e-9, perStock)) {
-                added += m_master->addPattern({ static_cast<int>(j), std::move(found.counts) }) ? 1 : 0;
-            }
-        }
-        if (added == 0) {
-            if (root) {
-                m_lpComplete = true;
-            }
-            return true;
         }
         if (timeUp()) {
             return false;
@@ -258,6 +288,29 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
     std::vector<int> residual = demand;
     ModelPlan plan = fixed;
     takeRoundedDown(m_model, m_master->patterns(), m_master->values(), wholeTolerance, residual, plan);
+    if (!nothingLeft(residual) && std::count(m_usable.begin(), m_usable.end(), true) == 1) {
+        // Completed to the bound itself, the plan is proven at once.
+        const auto stock
+            = static_cast<int>(std::find(m_usable.begin(), m_usable.end(), true) - m_usable.begin());
+        const double cost = m_model.cost[static_cast<std::size_t>(stock)];
+        const int bars = static_cast<int>(std::llround(m_bound / cost));
+        std::int64_t load = 0;
+        for (std::size_t t = 0; t < m_model.weight.size(); ++t) {
+            load += m_model.weight[t] * m_model.demand[t];
+        }
+        const std::int64_t budget = load == bars * m_model.capacity[static_cast<std::size_t>(stock)]
+            ? fullBarsFillBudget
+            : exactFillBudget;
+        if (bars < std::llround(m_bestCost / cost) && m_exactFillSteps < budget) {
+            const ExactFillResult exact = completeExactly(m_model, stock, plan, residual, bars,
+                std::min(exactFillSteps, budget - m_exactFillSteps), m_deadline);
+            m_exactFillSteps += exact.steps;
+            if (exact.plan) {
+                offer(*exact.plan);
+                return;
+            }
+        }
+    }
     if (!nothingLeft(residual)) {
         ModelPlan rest = heuristicPlan(m_model, residual, m_usable);
         // The fill costs a knapsack per bar: only when it may give a better plan than both the

@@ -54,18 +54,27 @@ double CuttingSheetLayout::addBar(PageLayout& layout, const PlanBar& bar, double
 {
     const double r = m_area.offsetXMm + kBarsLeftMarginMm;
     const double chosen = m_plan.chosenLength();
-    double k = chosen > 0 ? (m_area.widthMm - r) * 0.9 / chosen : 0;
+    const double longest = m_plan.longestLength();
+    // Without a chosen stock (the remnants take every piece) the longest spans 90 % of the width.
+    const double spanned = chosen > 0 ? chosen : longest;
+    double k = spanned > 0 ? (m_area.widthMm - r) * 0.9 / spanned : 0;
     // Bars added by hand may be longer than the chosen stock: they may pass 90 % of the width, but
     // the scale shrinks so that the longest still ends on the paper with all its cut marks.
-    if (const double longest = m_plan.longestLength(); longest > 0)
+    if (longest > 0)
         k = std::min(k, (m_area.widthMm - r) / longest);
 
-    layout.addText(PrintFont::Small, 5, y, formatString(u"%d 本目", bar.number));
+    layout.addText(PrintFont::Small, 5, y,
+        bar.remnant.empty() ? formatString(u"%d 本目", bar.number) : formatString(u"端材 %s", bar.remnant));
     layout.addText(PrintFont::Large, 10, y + 4, formatString(u"%.1lfm", bar.length / 1000.0));
     layout.rects.push_back({ r, y + 3, r + k * bar.length, y + 8, kBarPenDots });
 
     double position = 0;
-    if (m_plan.headTrim > 0) {
+    if (!bar.remnant.empty()) {
+        // A remnant cut before loses no head trim; a fresh one loses it with a kerf.
+        position = bar.start;
+        if (position > m_plan.kerf)
+            addCutMark(layout, r + k * position, y, position - m_plan.kerf);
+    } else if (m_plan.headTrim > 0) {
         position = m_plan.headTrim + m_plan.kerf;
         addCutMark(layout, r + k * position, y, m_plan.headTrim);
     }
@@ -128,8 +137,13 @@ PageLayout CuttingSheetLayout::page(int pageNumber)
     addHeading(layout, pageNumber);
     double y = kFirstBarMm;
     bool full = false;
-    while (m_nextBar < m_plan.bars.size()) {
-        y = addBar(layout, m_plan.bars[m_nextBar], y);
+    // The remnants come first, as they are cut first; then the bars of new stock.
+    const std::size_t remnants = m_plan.remnants.size();
+    const std::size_t total = remnants + m_plan.bars.size();
+    while (m_nextBar < total) {
+        const PlanBar& bar
+            = m_nextBar < remnants ? m_plan.remnants[m_nextBar] : m_plan.bars[m_nextBar - remnants];
+        y = addBar(layout, bar, y);
         ++m_nextBar;
         if (m_area.heightMm < y + 20) {
             full = true;
@@ -137,9 +151,9 @@ PageLayout CuttingSheetLayout::page(int pageNumber)
         }
     }
     // The pieces on no bar follow the last bar, on a page of their own when this one is full.
-    if (m_nextFree < m_plan.freePieces.size() && m_nextBar == m_plan.bars.size() && !full)
+    if (m_nextFree < m_plan.freePieces.size() && m_nextBar == total && !full)
         addFreePieces(layout, y);
-    layout.morePages = m_nextBar < m_plan.bars.size() || m_nextFree < m_plan.freePieces.size();
+    layout.morePages = m_nextBar < total || m_nextFree < m_plan.freePieces.size();
     return layout;
 }
 

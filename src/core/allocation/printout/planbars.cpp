@@ -20,6 +20,8 @@ double PlanBars::longestLength() const
     double longest = candidates[0];
     for (const PlanBar& bar : bars)
         longest = std::max(longest, bar.length);
+    for (const PlanBar& bar : remnants)
+        longest = std::max(longest, bar.length);
     return longest;
 }
 
@@ -55,6 +57,8 @@ PlanBars planBars(const AllocationJob& job)
 
 double kerfAfterPiece(const PlanBars& plan, const PlanBar& bar, std::size_t slot)
 {
+    if (!bar.remnant.empty())
+        return plan.kerf;
     const bool last = slot + 1 == bar.pieces.size();
     if (plan.tailTrim == 0 && last && bar.used == bar.length)
         return 0;

@@ -22,6 +22,10 @@ struct PlanBar {
     double length = 0;
     double used = 0;
     std::vector<PlanPiece> pieces; ///< slot order, from the head of the bar
+    /// A remnant from the inventory: its 管理番号 (empty for a bar of new stock). Its length is its
+    /// remaining length, `start` what its first cut takes, and every piece is followed by a kerf.
+    std::u16string remnant;
+    double start = 0;
 
     double room() const { return length - used; }
 };
@@ -33,13 +37,16 @@ struct PlanBars {
     double headTrim = 0;
     double tailTrim = 0;
     std::vector<PlanBar> bars; ///< by number: bars[i].number == i + 1
+    /// Remnants from the inventory cut before the bars of new stock (not counted among them).
+    std::vector<PlanBar> remnants;
     /// Pieces that lie on no bar, in piece order: they are shown and printed apart, so that none is
     /// left uncut unnoticed.
     std::vector<PlanPiece> freePieces;
 
     /// The stock length of the chosen candidate (0 when none is chosen).
     double chosenLength() const;
-    /// The longest of the first candidate and every bar: bars added by hand may be longer.
+    /// The longest of the first candidate, every bar and every remnant: bars added by hand and
+    /// remnants may be longer.
     double longestLength() const;
 };
 

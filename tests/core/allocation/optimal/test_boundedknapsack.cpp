@@ -51,6 +51,9 @@ TEST(BoundedKnapsack, MatchesBruteForceOnSmallInstances)
         for (std::int64_t c = 0; c <= capacity; c += 7) {
             const double expected = bruteBest(w, v, b, c);
             ASSERT_NEAR(knapsack.best(c), expected, 1e-9) << "round " << round << " capacity " << c;
+            // The bound the column generation divides by: never below the optimum, barely above.
+            EXPECT_GE(knapsack.upperBound(c), expected - 1e-12);
+            EXPECT_LE(knapsack.upperBound(c), expected + 1e-6);
             for (const BoundedKnapsack::Found& found : knapsack.patterns(c, expected * 0.8, 5)) {
                 std::int64_t weight = 0;
                 double value = 0;
@@ -66,6 +69,19 @@ TEST(BoundedKnapsack, MatchesBruteForceOnSmallInstances)
             }
         }
     }
+}
+
+TEST(BoundedKnapsack, PatternsOfEqualValueAndDifferentLoadsAreAllOffered)
+{
+    // The longest piece alone and the middle one alone are worth the same: both are offered,
+    // fullest first, though the best value within the capacity rises only once.
+    BoundedKnapsack knapsack;
+    knapsack.solve({ 40, 30, 20 }, { 1.0, 1.0, 0.3 }, { 1, 1, 1 }, 45);
+    const auto found = knapsack.patterns(45, 0.9, 10);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].counts, (PatternCounts { { 0, 1 } }));
+    EXPECT_EQ(found[1].counts, (PatternCounts { { 1, 1 } }));
+    EXPECT_DOUBLE_EQ(found[1].value, 1.0);
 }
 
 TEST(BoundedKnapsack, WeightlessItemsAreAlwaysTaken)

@@ -25,25 +25,36 @@ using varnholt::optimal::testing::expectValidPlan;
 
 TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
 {
-    for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         std::mt19937 random(seed);
+        // Short pieces on short bars, and from seed 26 long pieces (the vector passes) taken
+        // several times, with arcs on the positions their patterns reach.
+        const bool wide = seed > 25;
         const std::size_t types = 2 + random() % 4;
         std::vector<std::int64_t> weight;
         std::vector<double> value;
         std::vector<int> bound;
         for (std::size_t t = 0; t < types; ++t) {
-            weight.push_back(3 + static_cast<std::int64_t>(random() % 10));
+            weight.push_back((wide ? 8 : 3) + static_cast<std::int64_t>(random() % (wide ? 50 : 10)));
             // Pieces of no value fill patterns up to the least load.
             value.push_back(random() % 3 == 0 ? 0.0 : static_cast<double>(random() % 100) / 10.0);
-            bound.push_back(1 + static_cast<int>(random() % 3));
+            bound.push_back(1 + static_cast<int>(random() % (wide ? 5 : 3)));
         }
         std::sort(weight.rbegin(), weight.rend());
-        const std::int64_t capacity = 12 + static_cast<std::int64_t>(random() % 20);
+        const std::int64_t capacity = wide ? 60 + static_cast<std::int64_t>(random() % 140)
+                                           : 12 + static_cast<std::int64_t>(random() % 20);
         const std::int64_t minLoad = seed % 2 ? 0 : capacity - static_cast<std::int64_t>(random() % 8);
         std::map<PatternArc, double> arcValue;
-        for (int k = 0; k < 4; ++k) {
-            arcValue[{ 0, static_cast<int>(random() % types), static_cast<std::int64_t>(random() % 12) }]
-                = static_cast<double>(random() % 60) / 10.0 - 3.0;
+        for (int k = 0; k < (wide ? 8 : 4); ++k) {
+            const int type = static_cast<int>(random() % types);
+            std::int64_t position = 0;
+            for (int u = 0; wide && u < type; ++u) {
+                position += weight[static_cast<std::size_t>(u)] * static_cast<std::int64_t>(random() % 3);
+            }
+            if (!wide) {
+                position = static_cast<std::int64_t>(random() % 12);
+            }
+            arcValue[{ 0, type, position }] = static_cast<double>(random() % 60) / 10.0 - 3.0;
         }
         auto valueOf = [&](const PatternCounts& counts) {
             double v = 0.0;
@@ -145,6 +156,10 @@ const GapCase kGapCases[] = {
     { 30, { 17, 17, 16, 16, 16, 15, 15, 15, 10, 10, 10, 10, 10, 6, 6, 6 } },
     { 100, { 52, 52, 49, 49, 49, 36, 36, 36, 36, 36, 36, 28, 28, 28, 28, 28, 24, 24, 24 } },
     { 1000, { 519, 519, 519, 519, 492, 492, 492, 307, 307, 307, 307, 282, 282, 282, 231, 231, 231 } },
+    // The same on a bar of a hundred thousand units: a pricing table too large for a table per type.
+    { 100000,
+        { 51903, 51903, 51903, 51903, 49207, 49207, 49207, 30701, 30701, 30701, 30701, 28209, 28209, 28209,
+            23102, 23102, 23102 } },
 };
 
 CuttingStockInput binPacking(const GapCase& c)
@@ -321,6 +336,96 @@ TEST(BranchAndPrice, MixedLengthsAndLimitedSupplyMeetTheExhaustiveOptimum)
         EXPECT_DOUBLE_EQ(r.steelTotal, exhaustiveSteel(items, kinds)) << "seed " << seed;
         EXPECT_TRUE(r.provenOptimal) << "seed " << seed;
     }
+}
+
+TEST(BranchAndPrice, TreeAloneMixesLengthsWithinTheirSupply)
+{
+    int branched = 0;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<StockKind> kinds { { 6000, -1 } };
+        const int remnants = 1 + static_cast<int>(random() % 2);
+        for (int k = 0; k < remnants; ++k) {
+            kinds.push_back(
+                { 2000 + 500.0 * static_cast<double>(random() % 8), static_cast<int>(random() % 3) });
+        }
+        std::vector<int> items;
+        std::map<int, int, std::greater<>> counts;
+        for (int i = 0; i < 11; ++i) {
+            items.push_back(800 + static_cast<int>(random() % 3200));
+            ++counts[items.back()];
+        }
+        std::vector<double> lengths, stockLengths;
+        std::vector<int> demand;
+        for (const auto& [length, n] : counts) {
+            lengths.push_back(length);
+            demand.push_back(n);
+        }
+        std::vector<bool> usable;
+        std::vector<double> usableLengths;
+        for (const StockKind& kind : kinds) {
+            stockLengths.push_back(kind.length);
+            usable.push_back(kind.supply != 0);
+            if (kind.supply != 0) {
+                usableLengths.push_back(kind.length);
+            }
+        }
+        PackingModel model = buildPackingModel(lengths, demand, {}, stockLengths);
+        for (const StockKind& kind : kinds) {
+            model.supply.push_back(kind.supply);
+        }
+        const AchievableCosts costs(usableLengths, 6000.0 * static_cast<double>(items.size()) + 1.0);
+
+        // One bar of the unlimited length per piece; plans go through the bar downsizing as the
+        // search's own do, and only those within the supply are kept.
+        ModelPlan best;
+        for (std::size_t t = 0; t < demand.size(); ++t) {
+            for (int k = 0; k < demand[t]; ++k) {
+                best.push_back({ 0, { static_cast<int>(t) }, model.weight[t] });
+            }
+        }
+        double bestCost = planCost(model, best);
+        auto offer = [&](ModelPlan plan) {
+            if (!downsizeBars(model, plan)) {
+                return;
+            }
+            std::vector<int> cut(demand.size(), 0), used(kinds.size(), 0);
+            for (const ModelBar& b : plan) {
+                std::int64_t load = 0;
+                for (int t : b.types) {
+                    ++cut[static_cast<std::size_t>(t)];
+                    load += model.weight[static_cast<std::size_t>(t)];
+                }
+                EXPECT_LE(load, model.capacity[static_cast<std::size_t>(b.stock)]) << "seed " << seed;
+                ++used[static_cast<std::size_t>(b.stock)];
+            }
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                EXPECT_TRUE(kinds[k].supply < 0 || used[k] <= kinds[k].supply) << "seed " << seed;
+            }
+            EXPECT_EQ(cut, demand) << "seed " << seed;
+            if (planCost(model, plan) < bestCost) {
+                bestCost = planCost(model, plan);
+                best = std::move(plan);
+            }
+        };
+        std::vector<Pattern> columns;
+        for (std::size_t j = 0; j < kinds.size(); ++j) {
+            for (std::size_t t = 0; t < demand.size() && usable[j]; ++t) {
+                if (model.weight[t] <= model.capacity[j]) {
+                    columns.push_back({ static_cast<int>(j), { { static_cast<int>(t), 1 } } });
+                }
+            }
+        }
+        BranchAndPrice tree(model, usable, costs, std::chrono::steady_clock::now() + std::chrono::seconds(10),
+            offer, [&] { return bestCost; });
+        const TreeOutcome outcome = tree.run(columns, 0.0);
+        const double optimum = exhaustiveSteel(items, kinds);
+        branched += outcome.nodes > 1 ? 1 : 0;
+        EXPECT_TRUE(outcome.exhausted) << "seed " << seed;
+        EXPECT_DOUBLE_EQ(bestCost, optimum) << "seed " << seed;
+        EXPECT_DOUBLE_EQ(outcome.bound, optimum) << "seed " << seed;
+    }
+    EXPECT_GT(branched, 0) << "no case needed the tree";
 }
 
 TEST(BranchAndPrice, RemnantsAreTakenNoMoreThanThereAre)

@@ -1,0 +1,129 @@
+// Plans with offcuts from the inventory on the shop job (10,715 pieces, 14 candidates) and 50
+// offcuts: the default rule (offcuts longest first, then every candidate evaluated and the proposed
+// one planned), the optimal plan (offcuts filled as full as the pieces allow, then the proposed
+// candidate or the mix proven optimal on the rest), and, for comparison, the optimiser with the
+// offcuts as stock of limited supply.
+#include "core/allocation/optimal/optimalplan.h"
+#include "core/allocation/planner.h"
+#include "core/allocation/remnantfill.h"
+#include "core/allocation/remnantplan.h"
+#include "jobgenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+using namespace varnholt;
+
+namespace {
+
+const AllocationJob& shopJob()
+{
+    static const AllocationJob job = [] {
+        AllocationJob j;
+        j.kerf = 2;
+        j.candidates = bench::shopCandidates();
+        expandPieces(j, bench::shopRows(200, 100));
+        return j;
+    }();
+    return job;
+}
+
+/// 50 offcuts of 1 to 9 m, whole millimetres, their room as the stock file gives it.
+const std::vector<Remnant>& offcuts()
+{
+    static const std::vector<Remnant> remnants = [] {
+        std::mt19937_64 random(20241218);
+        std::uniform_int_distribution<int> length(1000, 9000);
+        std::vector<Remnant> r;
+        for (int i = 0; i < 50; ++i) {
+            const double mm = length(random);
+            r.push_back({ formatString(u"Z%d", i + 1), mm, mm - 4 });
+        }
+        return r;
+    }();
+    return remnants;
+}
+
+// The default rule on the offcuts, as planSupply runs it on rooms that hold the trims.
+RemnantPlan defaultRemnants(const AllocationJob& job)
+{
+    AllocationJob cutting;
+    cutting.kerf = job.kerf;
+    cutting.pieces = job.pieces;
+    return planRemnants(cutting, offcuts());
+}
+
+void BM_RemnantsDefault(benchmark::State& state)
+{
+    const AllocationJob& job = shopJob();
+    for (auto _ : state) {
+        const RemnantPlan plan = defaultRemnants(job);
+        AllocationJob rest = restJob(job, plan);
+        const CandidateEvaluation evaluation = evaluateCandidates(rest);
+        selectCandidate(rest, evaluation.proposed);
+        state.counters["remnantsCut"] = static_cast<double>(plan.cuts.size());
+        state.counters["newBars"] = static_cast<double>(rest.barCount);
+        state.counters["newSteel"]
+            = evaluation.results[static_cast<std::size_t>(evaluation.proposed)].steelTotal;
+    }
+}
+BENCHMARK(BM_RemnantsDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The optimal plan: the offcuts filled, then the proposed candidate (argument 0) or the mix of
+/// all fourteen (argument 1) proven optimal on the pieces left.
+void BM_RemnantsOptimal(benchmark::State& state)
+{
+    const AllocationJob& job = shopJob();
+    for (auto _ : state) {
+        const RemnantPlan byDefault = defaultRemnants(job);
+        const RemnantPlan plan = optimalRemnantPlan(job, offcuts(), byDefault);
+        AllocationJob rest = restJob(job, plan);
+        const CandidateEvaluation evaluation = evaluateCandidates(rest);
+        std::vector<double> lengths;
+        if (state.range(0) == 0)
+            lengths.push_back(evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length);
+        else
+            lengths.assign(job.candidates.begin(), job.candidates.end());
+        optimal::OptimalOptions options;
+        options.timeLimitSeconds = 10;
+        const optimal::CuttingStockResult r = solveOptimalPlan(rest, lengths, options);
+        applyOptimalPlan(rest, r);
+        state.counters["remnantsCut"] = static_cast<double>(plan.cuts.size());
+        state.counters["piecesOnRemnantsMm"] = piecesOnRemnants(job, plan);
+        state.counters["newBars"] = r.barCount;
+        state.counters["newSteel"] = r.steelTotal;
+        state.counters["proven"] = r.provenOptimal;
+    }
+}
+BENCHMARK(BM_RemnantsOptimal)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The optimiser on the whole job with the offcuts as stock kinds of one bar each beside the
+/// proposed candidate of the default rule, given 2 s.
+void BM_RemnantsAsLimitedStock(benchmark::State& state)
+{
+    const AllocationJob& job = shopJob();
+    AllocationJob rest = restJob(job, defaultRemnants(job));
+    const CandidateEvaluation evaluation = evaluateCandidates(rest);
+    std::vector<optimal::StockKind> kinds {
+        { evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length, -1 }
+    };
+    for (const Remnant& remnant : offcuts())
+        kinds.push_back({ remnant.remaining, 1 });
+    for (auto _ : state) {
+        optimal::OptimalOptions options;
+        options.timeLimitSeconds = 2;
+        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
+        int newBars = 0;
+        for (const optimal::CutBar& bar : r.bars)
+            newBars += bar.stock == 0 ? 1 : 0;
+        state.counters["newBars"] = newBars;
+        state.counters["remnantsCut"] = r.barCount - newBars;
+        state.counters["lpComplete"] = r.lpComplete;
+        state.counters["seconds"] = r.seconds;
+    }
+}
+BENCHMARK(BM_RemnantsAsLimitedStock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

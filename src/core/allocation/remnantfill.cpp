@@ -1,0 +1,156 @@
+// Remnants filled as full as the pieces allow.
+#include "core/allocation/remnantfill.h"
+
+#include "core/allocation/optimal/packingmodel.h"
+#include "core/allocation/optimal/subsetsum.h"
+#include "core/allocation/planner.h"
+
+#include <algorithm>
+#include <map>
+
+namespace varnholt {
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+// Each remnant of `order` in turn takes the pieces that fill its room best.
+RemnantPlan fillInOrder(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const std::vector<std::size_t>& order)
+{
+    // Pieces of equal length form one type, longest first; each type keeps its pieces in order.
+    std::map<double, std::vector<std::size_t>, std::greater<>> byLength;
+    for (std::size_t i = 0; i < job.pieces.size(); ++i)
+        byLength[job.pieces[i].length].push_back(i);
+    std::vector<double> lengths;
+    std::vector<std::vector<std::size_t>> members;
+    std::vector<int> left;
+    for (auto& [length, pieces] : byLength) {
+        lengths.push_back(length);
+        left.push_back(static_cast<int>(pieces.size()));
+        members.push_back(std::move(pieces));
+    }
+    std::vector<double> rooms;
+    for (const Remnant& remnant : remnants)
+        rooms.push_back(remnant.remaining);
+    // The room's rules: every piece its length and a kerf, the last kerf may run off the end.
+    const optimal::PackingModel model = optimal::buildPackingModel(lengths, left, { job.kerf, 0, 0 }, rooms);
+
+    RemnantPlan plan;
+    std::vector<std::size_t> taken(lengths.size(), 0);
+    std::vector<bool> placed(job.pieces.size(), false);
+    optimal::SubsetSum sums;
+    for (std::size_t r : order) {
+        const std::int64_t capacity = model.capacity[r];
+        if (capacity <= 0)
+            continue;
+        sums.solve(model.weight, left, capacity);
+        const std::int64_t load = sums.best(capacity);
+        if (load <= 0)
+            continue;
+        RemnantCut cut { remnants[r], {}, 0 };
+        for (const auto& [type, count] : sums.counts(load)) {
+            const auto t = static_cast<std::size_t>(type);
+            for (int n = 0; n < count; ++n) {
+                const std::size_t index = members[t][taken[t]++];
+                cut.pieces.push_back(index);
+                cut.used += job.pieces[index].length + job.kerf;
+                placed[index] = true;
+            }
+            left[t] -= count;
+        }
+        // The kerf behind a piece that ends at the very end runs off the remnant.
+        cut.used = std::min(cut.used, remnants[r].remaining);
+        plan.cuts.push_back(std::move(cut));
+    }
+    std::stable_sort(plan.cuts.begin(), plan.cuts.end(),
+        [](const RemnantCut& a, const RemnantCut& b) { return a.remnant.remaining > b.remnant.remaining; });
+    for (std::size_t i = 0; i < job.pieces.size(); ++i) {
+        if (!placed[i])
+            plan.rest.push_back(i);
+    }
+    return plan;
+}
+
+// The new steel of the default rule on the pieces the plan leaves over, per candidate of the job
+// (none where a piece left over does not fit).
+std::vector<std::optional<double>> defaultNewSteel(const AllocationJob& job, const RemnantPlan& plan)
+{
+    std::vector<std::optional<double>> steel(static_cast<std::size_t>(candidateCount(job)));
+    AllocationJob rest = restJob(job, plan);
+    if (rest.pieces.empty()) {
+        std::fill(steel.begin(), steel.end(), 0.0);
+        return steel;
+    }
+    const CandidateEvaluation evaluation = evaluateCandidates(rest);
+    for (std::size_t k = 0; k < evaluation.results.size() && k < steel.size(); ++k) {
+        if (evaluation.results[k].usable)
+            steel[k] = evaluation.results[k].steelTotal;
+    }
+    return steel;
+}
+
+} // namespace
+
+double newSteelProposed(const AllocationJob& job, const RemnantPlan& plan)
+{
+    AllocationJob rest = restJob(job, plan);
+    if (rest.pieces.empty())
+        return 0;
+    const CandidateEvaluation evaluation = evaluateCandidates(rest);
+    const auto k = static_cast<std::size_t>(std::max(evaluation.proposed, 0));
+    return k < evaluation.results.size() ? evaluation.results[k].steelTotal : 0;
+}
+
+double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan)
+{
+    double length = 0;
+    for (const RemnantCut& cut : plan.cuts) {
+        for (std::size_t index : cut.pieces)
+            length += job.pieces[index].length;
+    }
+    return length;
+}
+
+RemnantPlan fillRemnants(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t r = 0; r < remnants.size(); ++r) {
+        if (remnants[r].remaining > 0)
+            order.push_back(r);
+    }
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return remnants[a].remaining < remnants[b].remaining; });
+    RemnantPlan best = defaultPlan;
+    for (int pass = 0; pass < 2; ++pass) {
+        RemnantPlan plan = fillInOrder(job, remnants, order);
+        const double more = piecesOnRemnants(job, plan) - piecesOnRemnants(job, best);
+        if (more > kTolerance
+            || (more > -kTolerance && plan.remnantSteel() < best.remnantSteel() - kTolerance))
+            best = std::move(plan);
+        std::reverse(order.begin(), order.end());
+    }
+    return best;
+}
+
+RemnantPlan optimalRemnantPlan(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+{
+    RemnantPlan filled = fillRemnants(job, remnants, defaultPlan);
+    const std::vector<std::optional<double>> byFill = defaultNewSteel(job, filled);
+    const std::vector<std::optional<double>> byDefault = defaultNewSteel(job, defaultPlan);
+    for (std::size_t k = 0; k < byDefault.size(); ++k) {
+        if (!byDefault[k])
+            continue;
+        const bool better = byFill[k]
+            && (*byFill[k] < *byDefault[k] - kTolerance
+                || (*byFill[k] <= *byDefault[k] + kTolerance
+                    && filled.remnantSteel() <= defaultPlan.remnantSteel() + kTolerance));
+        if (!better)
+            return defaultPlan;
+    }
+    return filled;
+}
+
+} // namespace varnholt

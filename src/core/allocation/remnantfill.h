@@ -1,0 +1,37 @@
+// The remnants of an optimal plan: each remnant filled as full as the pieces allow, so that the
+// least piece length is left for new bars, which the optimiser then plans with the least steel.
+#pragma once
+
+#include "core/allocation/allocationjob.h"
+#include "core/allocation/remnantplan.h"
+
+#include <optional>
+#include <vector>
+
+namespace varnholt {
+
+/// Fills `remnants` (their `remaining` the room as planSupply hands it to planRemnants: each piece
+/// takes its length and a kerf, the last one may end at the very end) from the expanded job's
+/// pieces. Each remnant in turn takes the set of pieces that fills its room best; the remnants
+/// are taken shortest first and longest first, and `defaultPlan` (the default rule on the same
+/// remnants) competes too. Of the three, the plan that leaves the least piece length for new bars
+/// wins, then the one that cuts the least remnant steel (a remnant cut counts whole), then the
+/// default plan.
+RemnantPlan fillRemnants(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
+
+/// The remnants of an optimal run: fillRemnants' plan when, on every candidate of the job that the
+/// default rule with `defaultPlan` can use, the default rule on the pieces the fill leaves over
+/// takes less new steel, or as much and no more remnant steel; otherwise `defaultPlan`. As the
+/// optimiser never does worse than the default rule on the same pieces, the optimal plans are
+/// then never worse than the default rule with the remnants.
+RemnantPlan optimalRemnantPlan(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
+
+/// The new steel the default rule proposes for the pieces the plan leaves over (0 for none).
+double newSteelProposed(const AllocationJob& job, const RemnantPlan& plan);
+
+/// The length of the pieces the plan puts on remnants (mm).
+double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan);
+
+} // namespace varnholt
