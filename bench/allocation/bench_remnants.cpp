@@ -69,6 +69,18 @@ void BM_RemnantsDefault(benchmark::State& state)
 }
 BENCHMARK(BM_RemnantsDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The offcuts filled for an optimal run, as the set-up window does before the result view opens.
+void BM_RemnantsFilled(benchmark::State& state)
+{
+    const AllocationJob& job = shopJob();
+    const RemnantPlan byDefault = defaultRemnants(job);
+    for (auto _ : state) {
+        const RemnantPlan plan = optimalRemnantPlan(job, offcuts(), byDefault);
+        benchmark::DoNotOptimize(plan.cuts.size());
+    }
+}
+BENCHMARK(BM_RemnantsFilled)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// The optimal plan: the offcuts filled, then the proposed candidate (argument 0) or the mix of
 /// all fourteen (argument 1) proven optimal on the pieces left.
 void BM_RemnantsOptimal(benchmark::State& state)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak memory and time of "varnholt-cli allocate" reading large member lists of several shapes,
-# against the bound of 10 x the file size + 60 MB.
+# against the bound of 10 x the file size + 60 MB; exits 1 when a shape goes over it.
 # Usage: bench/allocation/cli-input-memory.sh [BUILD_DIR] [MEGABYTES] [SHAPE...]
 # Shapes: tiny (",1,0" rows), crlf (",1,0\r\n"), real ("A1,3000,2"), zero ("A1,3000,0"),
 # marks (300-character marks), quoted (quoted marks with doubled quotes), blank (empty lines),
@@ -16,6 +16,7 @@ fi
 cli="$build/src/cli/varnholt-cli"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+over=0
 bytes=$(( megabytes * 1024 * 1024 ))
 
 # Repeats one line (given without its newline) to `bytes` bytes.
@@ -57,8 +58,9 @@ for shape in "${shapes[@]}"; do
   elapsed=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$dir/time")
   bound=$(( (10 * size + 60 * 1024 * 1024) / 1024 ))
   verdict=ok
-  [ "$peak" -lt "$bound" ] || verdict=OVER
+  [ "$peak" -lt "$bound" ] || { verdict=OVER; over=1; }
   printf '%-9s %5d MB file  peak %5d MB  bound %5d MB  %-4s  %s\n' "$shape" $(( size / 1048576 )) \
     $(( peak / 1024 )) $(( bound / 1024 )) "$verdict" "$elapsed"
   rm -f "$file"
 done
+exit $over

@@ -112,8 +112,8 @@ double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan)
     return length;
 }
 
-RemnantPlan fillRemnants(
-    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+// The remnants filled shortest first and longest first.
+std::vector<RemnantPlan> orderedFills(const AllocationJob& job, const std::vector<Remnant>& remnants)
 {
     std::vector<std::size_t> order;
     for (std::size_t r = 0; r < remnants.size(); ++r) {
@@ -122,14 +122,21 @@ RemnantPlan fillRemnants(
     }
     std::stable_sort(order.begin(), order.end(),
         [&](std::size_t a, std::size_t b) { return remnants[a].remaining < remnants[b].remaining; });
+    std::vector<RemnantPlan> fills { fillInOrder(job, remnants, order) };
+    std::reverse(order.begin(), order.end());
+    fills.push_back(fillInOrder(job, remnants, order));
+    return fills;
+}
+
+RemnantPlan fillRemnants(
+    const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
+{
     RemnantPlan best = defaultPlan;
-    for (int pass = 0; pass < 2; ++pass) {
-        RemnantPlan plan = fillInOrder(job, remnants, order);
+    for (RemnantPlan& plan : orderedFills(job, remnants)) {
         const double more = piecesOnRemnants(job, plan) - piecesOnRemnants(job, best);
         if (more > kTolerance
             || (more > -kTolerance && plan.remnantSteel() < best.remnantSteel() - kTolerance))
             best = std::move(plan);
-        std::reverse(order.begin(), order.end());
     }
     return best;
 }
@@ -137,20 +144,37 @@ RemnantPlan fillRemnants(
 RemnantPlan optimalRemnantPlan(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan)
 {
-    RemnantPlan filled = fillRemnants(job, remnants, defaultPlan);
-    const std::vector<std::optional<double>> byFill = defaultNewSteel(job, filled);
     const std::vector<std::optional<double>> byDefault = defaultNewSteel(job, defaultPlan);
-    for (std::size_t k = 0; k < byDefault.size(); ++k) {
-        if (!byDefault[k])
+    RemnantPlan best = defaultPlan;
+    double bestSteel = 0; // the least new steel over the candidates, of the plan in hand
+    bool filled = false;
+    for (RemnantPlan& plan : orderedFills(job, remnants)) {
+        const std::vector<std::optional<double>> byFill = defaultNewSteel(job, plan);
+        bool noWorse = true;
+        double least = -1;
+        for (std::size_t k = 0; k < byDefault.size() && noWorse; ++k) {
+            if (byFill[k] && (least < 0 || *byFill[k] < least))
+                least = *byFill[k];
+            if (!byDefault[k])
+                continue;
+            noWorse = byFill[k]
+                && (*byFill[k] < *byDefault[k] - kTolerance
+                    || (*byFill[k] <= *byDefault[k] + kTolerance
+                        && plan.remnantSteel() <= defaultPlan.remnantSteel() + kTolerance));
+        }
+        if (!noWorse)
             continue;
-        const bool better = byFill[k]
-            && (*byFill[k] < *byDefault[k] - kTolerance
-                || (*byFill[k] <= *byDefault[k] + kTolerance
-                    && filled.remnantSteel() <= defaultPlan.remnantSteel() + kTolerance));
-        if (!better)
-            return defaultPlan;
+        // Of the fills no worse than the default rule, the least new steel, then the least
+        // remnant steel.
+        const bool better = !filled || least < bestSteel - kTolerance
+            || (least <= bestSteel + kTolerance && plan.remnantSteel() < best.remnantSteel() - kTolerance);
+        if (better) {
+            best = std::move(plan);
+            bestSteel = least;
+            filled = true;
+        }
     }
-    return filled;
+    return best;
 }
 
 } // namespace varnholt

@@ -20,11 +20,13 @@ namespace varnholt {
 RemnantPlan fillRemnants(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
 
-/// The remnants of an optimal run: fillRemnants' plan when, on every candidate of the job that the
-/// default rule with `defaultPlan` can use, the default rule on the pieces the fill leaves over
-/// takes less new steel, or as much and no more remnant steel; otherwise `defaultPlan`. As the
-/// optimiser never does worse than the default rule on the same pieces, the optimal plans are
-/// then never worse than the default rule with the remnants.
+/// The remnants of an optimal run: of the fills (shortest first, longest first) those no worse
+/// than `defaultPlan` on every candidate of the job that the default rule with `defaultPlan` can
+/// use (the default rule on the pieces a fill leaves over takes less new steel, or as much and no
+/// more remnant steel), the one whose best candidate takes the least new steel, then the least
+/// remnant steel; `defaultPlan` when there is none. As the optimiser never does worse than the
+/// default rule on the same pieces, the optimal plans are then never worse than the default rule
+/// with the remnants.
 RemnantPlan optimalRemnantPlan(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
 

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 
 namespace varnholt {
 
@@ -20,14 +21,17 @@ OptimalRun::OptimalRun(const AllocationJob& job, const CandidateEvaluation& eval
     const double defaultSteel = k < static_cast<int>(evaluation.results.size())
         ? evaluation.results[static_cast<std::size_t>(k)].steelTotal
         : 0.0;
-    ownRequest.progress = [this, defaultSteel](int next, const std::vector<OptimalCandidate>& finished) {
-        double best = defaultSteel;
+    // The best so far is kept over the searches: the mix starts with no candidate of its own
+    // finished, yet the single lengths before it have found their plans. The searches run one
+    // after the other on the run's thread.
+    auto best = std::make_shared<double>(defaultSteel);
+    ownRequest.progress = [this, best](int next, const std::vector<OptimalCandidate>& finished) {
         for (const OptimalCandidate& c : finished) {
-            if (c.usable && c.result.solved && (best <= 0 || c.result.steelTotal < best))
-                best = c.result.steelTotal;
+            if (c.usable && c.result.solved && (*best <= 0 || c.result.steelTotal < *best))
+                *best = c.result.steelTotal;
         }
         QMetaObject::invokeMethod(
-            this, [this, next, best] { emit progress(next, best); }, Qt::QueuedConnection);
+            this, [this, next, steel = *best] { emit progress(next, steel); }, Qt::QueuedConnection);
     };
     m_thread = std::thread([this, flags, ownRequest, solver = std::move(solver)] {
         OptimalProposal result = solver(*m_job, m_evaluation, flags, ownRequest);

@@ -421,8 +421,10 @@ void ResultView::addRemnantControls()
     createControl(this,
         { 0, cls::Static, lines.join(u'\n'), NoWrap, 50, kCanvasTop, 400, remnantLinesHeight(),
             kIdRemnantLines, 2 });
-    createControl(this,
-        { 0, cls::Button, QStringLiteral("在庫に登録"), PushButton, 400, 210, 140, 25, kIdRegister, 2 });
+    // Shown with the plan: not to be pressed while the optimal searches still run.
+    createControl(
+        this, { 0, cls::Button, QStringLiteral("在庫に登録"), PushButton, 400, 210, 140, 25, kIdRegister, 2 })
+        ->hide();
 }
 
 void ResultView::registerRemnants()
@@ -491,6 +493,8 @@ void ResultView::chooseCandidate(int k)
 
 void ResultView::sizeForPlan()
 {
+    if (QWidget* button = findControl(this, kIdRegister))
+        button->show();
     const QScreen* screen = this->screen();
     const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
     // Rows of pieces put aside in the manual editor count as bars do.

@@ -89,6 +89,10 @@ TEST(RemnantFill, OnEqualPiecesTheLeastRemnantSteelAndTooShortRemnantsLeftWhole)
     EXPECT_EQ(cutNumbers(plan), (std::vector<std::u16string> { u"FIT" }));
     EXPECT_DOUBLE_EQ(plan.remnantSteel(), 1000) << "the remnant cut counts whole";
     expectWhole(job, plan);
+    job.candidates[0] = 6000;
+    EXPECT_EQ(cutNumbers(optimalRemnantPlan(job, remnants, defaultPlan(job, remnants))),
+        (std::vector<std::u16string> { u"FIT" }))
+        << "nothing to buy either way";
 
     EXPECT_TRUE(fill(job, {}).cuts.empty());
     EXPECT_TRUE(fill(job, { { u"SHORT", 900, 800 } }).cuts.empty());

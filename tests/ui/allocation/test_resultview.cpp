@@ -8,6 +8,7 @@
 #include "ui/allocation/cuttingsheetwindow.h"
 #include "ui/allocation/manualeditor.h"
 #include "ui/allocation/optimalprogresswindow.h"
+#include "ui/allocation/optimalrun.h"
 #include "ui/allocation/resultview.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/controls.h"
@@ -15,6 +16,7 @@
 #include "ui/toolkit/testing/uitesting.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -673,6 +675,34 @@ TEST(ResultView, CancelledRunKeepsTheBestPlanFound)
     ASSERT_NE(view.optimalProposal(), nullptr);
     EXPECT_LE(job.barCount, 4) << "never worse than the default plan";
     EXPECT_TRUE(view.candidateRow(0)->isChecked());
+}
+
+// The best plan so far stays when the mix starts, though no candidate of the mix is finished yet.
+TEST(ResultView, ProgressKeepsTheBestSoFarIntoTheMix)
+{
+    AllocationJob job;
+    fillJob(job, { 10000 }, { { u"A", u"4900", u"3" } }, 0);
+    const CandidateEvaluation evaluation = evaluateCandidates(job);
+    ASSERT_EQ(evaluation.results[0].steelTotal, 20000);
+    const OptimalSolver solver = [](const AllocationJob&, const CandidateEvaluation&, const OptimalFlags&,
+                                     const OptimalChoiceRequest& request) {
+        OptimalCandidate finished;
+        finished.usable = true;
+        finished.result.solved = true;
+        finished.result.steelTotal = 15000;
+        request.progress(1, { finished });
+        request.progress(-1, {});
+        return OptimalProposal {};
+    };
+    OptimalRun run(job, evaluation, { true, true }, {}, solver);
+    std::vector<std::pair<int, double>> seen;
+    QObject::connect(
+        &run, &OptimalRun::progress, [&](int candidate, double best) { seen.emplace_back(candidate, best); });
+    QEventLoop loop;
+    QObject::connect(&run, &OptimalRun::done, &loop, &QEventLoop::quit);
+    if (!run.finished())
+        loop.exec();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, double>> { { 1, 15000 }, { -1, 15000 } }));
 }
 
 TEST(ResultView, ClosingDuringARunCancelsItAndCloses)

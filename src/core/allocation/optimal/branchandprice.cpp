@@ -1,12 +1,15 @@
 // Depth-first branch-and-price on arc flows.
 #include "core/allocation/optimal/branchandprice.h"
 
+#include "core/allocation/optimal/arcfixing.h"
 #include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace varnholt::optimal {
 
@@ -24,6 +27,8 @@ constexpr double maxFillBars = 40;
 // cost is above this share of a bar.
 constexpr std::size_t purgeAbove = 1000;
 constexpr double purgeReducedCost = 0.02;
+// The value a fixed arc adds to a pattern in the pricing: far below any bar's.
+constexpr double fixedArcValue = -1e6;
 // Most steps of the dive at a node, and how often a node dives (every so many branched nodes):
 // each step solves the LP again, and the tree's own order dives already.
 constexpr int diveSteps = 12;
@@ -33,6 +38,7 @@ constexpr int diveEvery = 16;
 constexpr std::int64_t exactFillSteps = 20000;
 constexpr std::int64_t exactFillPerNode = 2000;
 constexpr int maxExactFillPieces = 60;
+constexpr int maxPricedFillPieces = 400;
 
 int piecesIn(const std::vector<int>& residual)
 {
@@ -163,6 +169,11 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     if (m_master->artificialInUse()) {
         return Result::Pruned; // no real patterns meet the branch's rows
     }
+    if (node.bounds.empty() && m_rootDuals.empty()) {
+        m_rootDuals = m_master->duals();
+        m_rootValue = m_master->objective();
+    }
+    fixArcs();
     roundNode({}, m_model.demand, bound);
     if (beaten(bound)) {
         return Result::Pruned;
@@ -228,7 +239,7 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
         }
         const double z = m_master->objective() * m_scale;
         const std::vector<double> duals = m_master->duals();
-        const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
+        const std::map<PatternArc, double>& arcDuals = pricingArcValues(m_master->arcDuals());
         const std::vector<double> supplyDuals = m_master->supplyDuals();
         // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
         // no plan of this node costs less than z / (1 - r).
@@ -280,6 +291,75 @@ std::int64_t BranchAndPrice::leastLoad() const
     const double bars = std::round(m_incumbent() / m_model.cost[static_cast<std::size_t>(m_stock)]) - 1.0;
     const double unused = bars * static_cast<double>(m_maxCapacity) - m_totalWeight;
     return unused < 0 ? m_maxCapacity + 1 : m_maxCapacity - static_cast<std::int64_t>(unused);
+}
+
+void BranchAndPrice::fixArcs()
+{
+    // The root's LP over every pattern (of the least load) and its duals; fixed again whenever the
+    // incumbent improved, as the gap narrows.
+    const double best = m_incumbent();
+    if (m_stocks != 1 || limitedSupply(m_model) || m_rootDuals.empty() || best >= m_fixedFor) {
+        return;
+    }
+    m_fixedFor = best;
+    const auto stock = static_cast<std::size_t>(m_stock);
+    const double bars = std::round(best / m_model.cost[stock]);
+    // Each bar's reduced cost is only known to the solver's tolerance.
+    const double gap = bars - 1.0 - m_rootValue + 1e-8 * bars;
+    const std::vector<PatternArc> fixed = arcsAboveGap(m_stock, m_model.capacity[stock], m_model.weight,
+        m_rootDuals, m_model.demand, m_model.cost[stock] / m_scale, gap);
+    m_fixedArcs = std::set<PatternArc>(fixed.begin(), fixed.end());
+    m_arcValues.clear();
+    m_overlay.clear();
+    for (const PatternArc& arc : fixed) {
+        m_arcValues.emplace_hint(m_arcValues.end(), arc, fixedArcValue);
+    }
+    // Columns on fixed arcs leave the master too (they only weaken the nodes' LPs), unless a type
+    // would be left without a column to cover it.
+    const std::vector<Pattern>& patterns = m_master->patterns();
+    std::vector<int> drop;
+    std::vector<bool> covered(m_model.weight.size(), false);
+    for (std::size_t c = 0; c < patterns.size(); ++c) {
+        if (patterns[c].stock < 0) {
+            continue;
+        }
+        const std::vector<PatternArc> arcs = arcsOf(patterns[c].stock, patterns[c].counts, m_model.weight);
+        if (std::any_of(
+                arcs.begin(), arcs.end(), [&](const PatternArc& a) { return m_fixedArcs.count(a) > 0; })) {
+            drop.push_back(static_cast<int>(c));
+        } else {
+            for (const auto& [t, n] : patterns[c].counts) {
+                covered[static_cast<std::size_t>(t)] = true;
+            }
+        }
+    }
+    for (std::size_t t = 0; t < covered.size(); ++t) {
+        if (!covered[t] && m_model.demand[t] > 0) {
+            return;
+        }
+    }
+    m_master->dropColumns(drop);
+}
+
+const std::map<PatternArc, double>& BranchAndPrice::pricingArcValues(std::map<PatternArc, double> arcDuals)
+{
+    if (m_fixedArcs.empty()) {
+        m_arcValues = std::move(arcDuals);
+        return m_arcValues;
+    }
+    // The fixed arcs stay in place; only the few branching duals of the last call are taken off.
+    for (const auto& [arc, dual] : m_overlay) {
+        if (m_fixedArcs.count(arc)) {
+            m_arcValues[arc] = fixedArcValue;
+        } else {
+            m_arcValues.erase(arc);
+        }
+    }
+    m_overlay = std::move(arcDuals);
+    for (const auto& [arc, dual] : m_overlay) {
+        m_arcValues[arc] += dual;
+    }
+    return m_arcValues;
 }
 
 void BranchAndPrice::diveNode(double bound)
@@ -336,15 +416,22 @@ void BranchAndPrice::roundNode(ModelPlan plan, std::vector<int> residual, double
 {
     // The LP rounded down after the bars fixed so far, the rest packed by the heuristics.
     takeRoundedDown(m_model, m_master->patterns(), m_master->values(), flowTolerance, residual, plan);
-    if (m_stocks == 1 && !nothingLeft(residual) && piecesIn(residual) <= maxExactFillPieces) {
+    if (m_stocks == 1 && !nothingLeft(residual)
+        && piecesIn(residual) <= (m_rootDuals.empty() ? maxExactFillPieces : maxPricedFillPieces)) {
         // Bars as few as the node's bound, if the rest can fill them: no node does better.
         const double cost = m_model.cost[static_cast<std::size_t>(m_stock)];
         const int bars = static_cast<int>(std::llround(m_costs.roundUp(bound) / cost));
         // Its steps stay a small share of the nodes' work: a few thousand per node on average.
         const std::int64_t allowance = exactFillPerNode * (m_branched + 1) - m_exactFillSteps;
         if (bars < std::llround(m_incumbent() / cost) && allowance > 0) {
-            const ExactFillResult exact = completeExactly(
-                m_model, m_stock, plan, residual, bars, std::min(exactFillSteps, allowance), m_deadline);
+            // After the root, only bars priced well by its LP: their reduced costs add up to at
+            // most the bars less the root's LP value.
+            std::optional<FillPrices> prices;
+            if (!m_rootDuals.empty() && !limitedSupply(m_model)) {
+                prices = FillPrices { m_rootDuals, bars - m_rootValue + 1e-8 * bars };
+            }
+            const ExactFillResult exact = completeExactly(m_model, m_stock, plan, residual, bars,
+                std::min(exactFillSteps, allowance), m_deadline, prices ? &*prices : nullptr);
             m_exactFillSteps += exact.steps;
             if (exact.plan) {
                 m_offer(*exact.plan);

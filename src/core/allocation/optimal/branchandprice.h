@@ -21,7 +21,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace varnholt::optimal {
@@ -69,6 +71,10 @@ private:
     /// Rounds the LP to plans after the bars `plan` that leave `residual`; `bound` is the node's
     /// (mm).
     void roundNode(ModelPlan plan, std::vector<int> residual, double bound);
+    /// Reduced-cost fixing of arcs from the root's LP for the incumbent in hand.
+    void fixArcs();
+    /// The values of arcs in the pricing: the branching rows' duals and the fixed arcs.
+    const std::map<PatternArc, double>& pricingArcValues(std::map<PatternArc, double> arcDuals);
     /// Dives from the node's LP over the columns in hand (the master's demands are restored).
     void diveNode(double bound);
     /// Least load (model units) of a pattern that a plan better than the incumbent may use.
@@ -89,6 +95,12 @@ private:
     double m_totalWeight = 0.0; // of all pieces wanted
     std::int64_t m_droppedBelow = 0; // columns lighter than this are gone from the master
     int m_branched = 0; // nodes branched so far
+    std::vector<double> m_rootDuals; // of the covering rows, at the root's LP optimum
+    double m_rootValue = 0.0; // the root's LP value (LP units)
+    double m_fixedFor = 1e300; // incumbent (mm) the arcs were last fixed for
+    std::set<PatternArc> m_fixedArcs; // no plan better than the incumbent uses them
+    std::map<PatternArc, double> m_arcValues; // for the pricing: the fixed arcs and m_overlay
+    std::map<PatternArc, double> m_overlay; // the branching rows' duals of the last pricing
     std::int64_t m_exactFillSteps = 0; // steps the exact fill took so far
     std::unique_ptr<PatternMaster> m_master;
     ArcPricing m_pricing;

@@ -12,6 +12,8 @@ namespace {
 
 // Most pieces the search takes on: it recurses once per piece.
 constexpr int maxPieces = 3000;
+// Margin on reduced costs against the solver's rounding.
+constexpr double priceTolerance = 1e-7;
 // Steps of the first round of the search; each further round has twice as many.
 constexpr std::int64_t firstRoundSteps = 1000;
 
@@ -20,11 +22,13 @@ constexpr std::int64_t firstRoundSteps = 1000;
 class Filler {
 public:
     Filler(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars, std::int64_t limit,
-        FillClock::time_point deadline)
+        FillClock::time_point deadline, const FillPrices* prices)
         : m_capacity(model.capacity[static_cast<std::size_t>(stock)])
         , m_barsLeft(bars)
         , m_limit(limit)
         , m_deadline(deadline)
+        , m_priced(prices != nullptr)
+        , m_reducedLeft(prices ? prices->budget : 0.0)
     {
         for (std::size_t t = 0; t < pieces.size(); ++t) {
             if (pieces[t] > 0 && model.weight[t] > 0) {
@@ -36,6 +40,10 @@ public:
         });
         std::int64_t total = 0;
         for (int t : m_type) {
+            const double value = prices ? prices->value[static_cast<std::size_t>(t)] : 0.0;
+            m_value.push_back(value);
+            m_bestRatio = std::max(
+                m_bestRatio, value / static_cast<double>(model.weight[static_cast<std::size_t>(t)]));
             m_weight.push_back(model.weight[static_cast<std::size_t>(t)]);
             m_left.push_back(pieces[static_cast<std::size_t>(t)]);
             m_key.push_back(m_random());
@@ -129,6 +137,7 @@ private:
         --m_left[i];
         --m_piecesLeft;
         m_hash += m_key[i];
+        m_barValue += m_value[i];
         addWeight(i, -m_weight[i]);
     }
     void putBack(std::size_t i)
@@ -136,6 +145,7 @@ private:
         ++m_left[i];
         ++m_piecesLeft;
         m_hash -= m_key[i];
+        m_barValue -= m_value[i];
         addWeight(i, m_weight[i]);
     }
 
@@ -159,12 +169,15 @@ private:
             ++first;
         }
         std::vector<int> outer = std::move(m_current);
+        const double outerValue = m_barValue;
         m_current.assign(1, static_cast<int>(first));
+        m_barValue = 0.0;
         take(first);
         const bool found = extend(first, m_capacity - m_weight[first]);
         if (!found) {
             putBack(first);
             m_current = std::move(outer);
+            m_barValue = outerValue;
             if (!m_cut) {
                 m_failed.insert(state);
             }
@@ -179,6 +192,12 @@ private:
         if (++m_nodes > m_roundLimit || ((m_nodes & 4095) == 0 && FillClock::now() >= m_deadline)) {
             m_late = m_nodes <= m_roundLimit;
             m_cut = true;
+            return false;
+        }
+        // Priced: the bar, filled at the best value per unit, must not cost more than is left.
+        if (m_priced
+            && 1.0 - (m_barValue + static_cast<double>(room) * m_bestRatio)
+                > m_reducedLeft + priceTolerance) {
             return false;
         }
         const std::int64_t left = weightBefore(m_type.size());
@@ -207,10 +226,12 @@ private:
                 return false;
             }
         }
-        if (room > m_slack) {
+        const double reduced = m_priced ? 1.0 - m_barValue : 0.0;
+        if (room > m_slack || reduced > m_reducedLeft + priceTolerance) {
             return false;
         }
         m_slack -= room;
+        m_reducedLeft -= reduced;
         --m_barsLeft;
         m_bars.push_back(m_current);
         if (openBar()) {
@@ -218,6 +239,7 @@ private:
         }
         m_bars.pop_back();
         ++m_barsLeft;
+        m_reducedLeft += reduced;
         m_slack += room;
         return false;
     }
@@ -242,6 +264,11 @@ private:
     std::int64_t m_slack = 0; // room the bars still to close may leave unused, all together
     std::vector<std::int64_t> m_tree;
     std::vector<int> m_current; // positions of the open bar's pieces
+    bool m_priced;
+    double m_reducedLeft; // reduced cost the bars still to close may add up to
+    double m_barValue = 0.0; // of the open bar's pieces
+    double m_bestRatio = 0.0; // largest value per unit of weight
+    std::vector<double> m_value; // per position
     std::vector<std::vector<int>> m_bars;
     std::unordered_set<std::uint64_t> m_failed; // states known to fail
 };
@@ -249,7 +276,7 @@ private:
 } // namespace
 
 ExactFillResult fillExactly(const PackingModel& model, int stock, const std::vector<int>& pieces, int bars,
-    std::int64_t nodeLimit, FillClock::time_point deadline)
+    std::int64_t nodeLimit, FillClock::time_point deadline, const FillPrices* prices)
 {
     ExactFillResult result;
     const std::int64_t capacity = model.capacity[static_cast<std::size_t>(stock)];
@@ -276,7 +303,7 @@ ExactFillResult fillExactly(const PackingModel& model, int stock, const std::vec
         result.complete = true;
         return result;
     }
-    Filler filler(model, stock, pieces, bars, nodeLimit, deadline);
+    Filler filler(model, stock, pieces, bars, nodeLimit, deadline, prices);
     const bool found = filler.run();
     result.complete = !filler.cut();
     result.steps = filler.steps();
@@ -298,7 +325,8 @@ ExactFillResult fillExactly(const PackingModel& model, int stock, const std::vec
 }
 
 ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan fixed,
-    std::vector<int> residual, int bars, std::int64_t nodeLimit, FillClock::time_point deadline)
+    std::vector<int> residual, int bars, std::int64_t nodeLimit, FillClock::time_point deadline,
+    const FillPrices* prices)
 {
     const std::int64_t capacity = model.capacity[static_cast<std::size_t>(stock)];
     std::int64_t total = 0;
@@ -312,17 +340,34 @@ ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan 
     if (spare < 0) {
         return {};
     }
-    // The fullest fixed bars stay while they leave the residual at least half the room to spare.
-    std::stable_sort(
-        fixed.begin(), fixed.end(), [](const ModelBar& a, const ModelBar& b) { return a.load > b.load; });
+    // The fixed bars stay, fullest first (priced: the best priced first), while they leave the
+    // residual at least half the room to spare (and half the reduced cost).
+    auto reducedOf = [&](const ModelBar& bar) {
+        double value = 0.0;
+        for (int t : bar.types) {
+            value += prices->value[static_cast<std::size_t>(t)];
+        }
+        return 1.0 - value;
+    };
+    if (prices) {
+        std::stable_sort(fixed.begin(), fixed.end(),
+            [&](const ModelBar& a, const ModelBar& b) { return reducedOf(a) < reducedOf(b); });
+    } else {
+        std::stable_sort(
+            fixed.begin(), fixed.end(), [](const ModelBar& a, const ModelBar& b) { return a.load > b.load; });
+    }
     std::int64_t unused = 0;
+    double reduced = 0.0;
     std::size_t kept = 0;
     for (; kept < fixed.size(); ++kept) {
         const ModelBar& bar = fixed[kept];
-        if (bar.stock != stock || unused + (capacity - bar.load) > spare / 2) {
+        const double barReduced = prices ? reducedOf(bar) : 0.0;
+        if (bar.stock != stock || unused + (capacity - bar.load) > spare / 2
+            || (prices && reduced + barReduced > prices->budget / 2)) {
             break;
         }
         unused += capacity - bar.load;
+        reduced += barReduced;
     }
     for (std::size_t b = kept; b < fixed.size(); ++b) {
         for (int t : fixed[b].types) {
@@ -334,7 +379,12 @@ ExactFillResult completeExactly(const PackingModel& model, int stock, ModelPlan 
     if (left < 0) {
         return {};
     }
-    ExactFillResult rest = fillExactly(model, stock, residual, left, nodeLimit, deadline);
+    std::optional<FillPrices> restPrices;
+    if (prices) {
+        restPrices = FillPrices { prices->value, prices->budget - reduced };
+    }
+    ExactFillResult rest
+        = fillExactly(model, stock, residual, left, nodeLimit, deadline, restPrices ? &*restPrices : nullptr);
     if (rest.plan) {
         fixed.insert(fixed.end(), rest.plan->begin(), rest.plan->end());
         rest.plan = std::move(fixed);

@@ -239,11 +239,13 @@ std::map<PatternArc, double> PatternMaster::arcDuals() const
 bool PatternMaster::solve()
 {
     // New columns keep the basis primal feasible (primal simplex); changed demands keep it dual
-    // feasible (dual simplex).
+    // feasible (dual simplex). The solver keeps its work areas and factorization between the many
+    // small re-solves instead of building them anew each time.
+    constexpr int keepWorkAreas = 1;
     if (m_solvedOnce && m_demandChanged) {
-        m_lp->dual();
+        m_lp->dual(0, keepWorkAreas);
     } else {
-        m_lp->primal();
+        m_lp->primal(0, keepWorkAreas);
     }
     m_solvedOnce = true;
     m_demandChanged = false;

@@ -66,6 +66,8 @@ public:
     std::size_t purge(double minReducedCost);
     /// Removes the pattern columns whose pieces weigh less than `minLoad` in all.
     std::size_t dropLighter(std::int64_t minLoad, const std::vector<std::int64_t>& weight);
+    /// Removes the columns of the given indices (ascending); returns how many went.
+    std::size_t dropColumns(const std::vector<int>& sortedColumns);
     /// Whether an artificial column is in the solution: the rows cannot be met by real patterns.
     bool artificialInUse() const;
     std::vector<double> values() const;
@@ -74,7 +76,6 @@ public:
 private:
     int rowOf(const PatternArc& arc, const std::vector<std::int64_t>& weight);
     void addArtificial(int row, double element);
-    std::size_t dropColumns(const std::vector<int>& sortedColumns);
 
     std::unique_ptr<ClpSimplex> m_lp;
     int m_rowCount = 0;

@@ -1,6 +1,7 @@
 // Branch-and-price: the arc pricing against enumeration, and proofs that need the tree (optimum
 // above the rounded LP bound) checked against an exhaustive search; the time limit's plan and bound.
 #include "core/allocation/optimal/achievablecosts.h"
+#include "core/allocation/optimal/arcfixing.h"
 #include "core/allocation/optimal/arcpricing.h"
 #include "core/allocation/optimal/binbounds.h"
 #include "core/allocation/optimal/branchandprice.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -110,6 +112,61 @@ TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
             EXPECT_GE(load, minLoad) << "seed " << seed;
             EXPECT_NEAR(f.value, valueOf(f.counts), 1e-9) << "seed " << seed;
         }
+    }
+}
+
+TEST(ArcFixing, FixesExactlyTheArcsOfPatternsPricedAboveTheGap)
+{
+    for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+        std::mt19937 random(seed);
+        const std::size_t types = 2 + random() % 4;
+        std::vector<std::int64_t> weight;
+        std::vector<double> value;
+        std::vector<int> bound;
+        for (std::size_t t = 0; t < types; ++t) {
+            weight.push_back(3 + static_cast<std::int64_t>(random() % 10));
+            value.push_back(static_cast<double>(random() % 50) / 100.0);
+            bound.push_back(1 + static_cast<int>(random() % 3));
+        }
+        std::sort(weight.rbegin(), weight.rend());
+        const std::int64_t capacity = 12 + static_cast<std::int64_t>(random() % 20);
+        const double gap = static_cast<double>(random() % 40) / 100.0;
+
+        // The best value of any pattern through each arc, pattern by pattern.
+        std::map<PatternArc, double> best;
+        std::vector<int> counts(types, 0);
+        std::function<void(std::size_t, std::int64_t)> enumerate = [&](std::size_t t, std::int64_t load) {
+            if (t == types) {
+                PatternCounts pattern;
+                double v = 0.0;
+                for (std::size_t u = 0; u < types; ++u) {
+                    if (counts[u] > 0) {
+                        pattern.emplace_back(static_cast<int>(u), counts[u]);
+                        v += value[u] * counts[u];
+                    }
+                }
+                for (const PatternArc& arc : arcsOf(0, pattern, weight)) {
+                    auto [it, added] = best.emplace(arc, v);
+                    it->second = std::max(it->second, v);
+                }
+                return;
+            }
+            for (int n = 0; n <= bound[t] && load + n * weight[t] <= capacity; ++n) {
+                counts[t] = n;
+                enumerate(t + 1, load + n * weight[t]);
+            }
+            counts[t] = 0;
+        };
+        enumerate(0, 0);
+        std::set<PatternArc> expected;
+        for (const auto& [arc, v] : best) {
+            if (1.0 - v > gap + 1e-6) {
+                expected.insert(arc);
+            }
+        }
+        const std::vector<PatternArc> found = arcsAboveGap(0, capacity, weight, value, bound, 1.0, gap);
+        EXPECT_EQ(std::set<PatternArc>(found.begin(), found.end()), expected) << "seed " << seed;
+        EXPECT_EQ(found.size(), expected.size()) << "seed " << seed;
     }
 }
 
@@ -248,6 +305,61 @@ TEST(BranchAndPrice, TreeAloneFindsAndProvesTheOptimum)
         EXPECT_GT(offers, 0);
         EXPECT_EQ(bestCost, optimum * bar) << c.capacity;
         EXPECT_EQ(outcome.bound, optimum * bar) << c.capacity;
+    }
+}
+
+TEST(BranchAndPrice, TreeFromTheWorstPlanMeetsTheExhaustiveOptimum)
+{
+    // As the incumbent improves, the tree fixes more arcs: none that the optimum needs.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        std::vector<int> items;
+        std::map<int, int, std::greater<>> counts;
+        for (int i = 0; i < 16; ++i) {
+            items.push_back(22 + static_cast<int>(random() % 38));
+            ++counts[items.back()];
+        }
+        std::vector<double> lengths;
+        std::vector<int> demand;
+        for (const auto& [length, n] : counts) {
+            lengths.push_back(length);
+            demand.push_back(n);
+        }
+        const PackingModel model = buildPackingModel(lengths, demand, {}, { 100.0 });
+        const AchievableCosts costs({ 100.0 }, 100.0 * static_cast<double>(items.size()) + 1.0);
+        ModelPlan best;
+        std::vector<Pattern> columns;
+        for (std::size_t t = 0; t < demand.size(); ++t) {
+            for (int k = 0; k < demand[t]; ++k) {
+                best.push_back({ 0, { static_cast<int>(t) }, model.weight[t] });
+            }
+            columns.push_back({ 0, { { static_cast<int>(t), 1 } } });
+        }
+        double bestCost = planCost(model, best);
+        auto offer = [&](ModelPlan plan) {
+            std::vector<int> cut(demand.size(), 0);
+            for (const ModelBar& b : plan) {
+                std::int64_t load = 0;
+                for (int t : b.types) {
+                    ++cut[static_cast<std::size_t>(t)];
+                    load += model.weight[static_cast<std::size_t>(t)];
+                }
+                EXPECT_LE(load, model.capacity[0]) << "seed " << seed;
+            }
+            EXPECT_EQ(cut, demand) << "seed " << seed;
+            if (planCost(model, plan) < bestCost) {
+                bestCost = planCost(model, plan);
+                best = std::move(plan);
+            }
+        };
+        const std::vector<bool> usable { true };
+        BranchAndPrice tree(model, usable, costs, std::chrono::steady_clock::now() + std::chrono::seconds(10),
+            offer, [&] { return bestCost; });
+        const TreeOutcome outcome = tree.run(columns, 100.0);
+        const int optimum = exhaustiveBins(items, 100);
+        EXPECT_TRUE(outcome.exhausted) << "seed " << seed;
+        EXPECT_EQ(bestCost, optimum * 100.0) << "seed " << seed;
+        EXPECT_EQ(outcome.bound, optimum * 100.0) << "seed " << seed;
     }
 }
 

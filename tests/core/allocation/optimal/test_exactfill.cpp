@@ -139,6 +139,22 @@ TEST(ExactFill, FindsTripletPlansOfFullBars)
     }
 }
 
+TEST(ExactFill, PricedSearchTakesOnlyBarsWithinTheReducedCostBudget)
+{
+    // The only plan in two bars: 6+4 and 5+5. Priced so that 6+4 costs 0.1 more than its pieces.
+    const PackingModel model = modelOf({ 6, 5, 5, 4 }, 10);
+    const FillPrices tight { { 0.7, 0.5, 0.2 }, 0.05 };
+    const ExactFillResult none
+        = fillExactly(model, 0, model.demand, 2, 1000, FillClock::time_point::max(), &tight);
+    EXPECT_FALSE(none.plan);
+    EXPECT_TRUE(none.complete);
+    const FillPrices enough { { 0.7, 0.5, 0.2 }, 0.1 };
+    const ExactFillResult found
+        = fillExactly(model, 0, model.demand, 2, 1000, FillClock::time_point::max(), &enough);
+    ASSERT_TRUE(found.plan);
+    expectPlanOf(model, model.demand, *found.plan, 2);
+}
+
 TEST(ExactFill, CompletionGivesBackFixedBarsThatWasteTooMuch)
 {
     // 6+3 leaves room a plan of two full bars cannot spare: it is undone into 6+4 and 7+3.

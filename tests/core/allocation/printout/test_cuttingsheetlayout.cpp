@@ -244,3 +244,53 @@ TEST(CuttingSheetLayout, PiecesOnNoBarArePrintedAfterTheBarsAcrossPages)
     EXPECT_GT(pages, 1);
     EXPECT_EQ(titles, pages) << "the title heads the block on every page it is on";
 }
+
+// Offcuts from the inventory come first, named by their 管理番号: a fresh one loses the head trim
+// and a kerf, one cut before starts at its end, and every piece takes a kerf, so the remainder is
+// the stock file's new remaining length. They are not counted among the bars bought.
+TEST(CuttingSheetLayout, OffcutsComeFirstWithTheirOwnStartAndAKerfAfterEveryPiece)
+{
+    PlanBars plan = twoBarPlan();
+    plan.headTrim = 10;
+    PlanBar fresh = makeBar(0, 3000, 2024, { { u"E", 2000, 0 } });
+    fresh.remnant = u"R1";
+    fresh.start = 12;
+    PlanBar cutBefore = makeBar(0, 1000, 1000, { { u"F", 998, 0 } });
+    cutBefore.remnant = u"R2";
+    plan.remnants = { fresh, cutBefore };
+    CuttingSheetLayout layout(plan, heading(u"", u"H", u""), { 277, 190, 0 }, measureByLength);
+    const PageLayout page = layout.page(1);
+    EXPECT_NE(findText(page, u"H 2本 使用 ( 6.0m 2本  )"), nullptr);
+
+    const PageText* r1 = findText(page, u"端材 R1");
+    const PageText* r2 = findText(page, u"端材 R2");
+    const PageText* first = findText(page, u"1 本目");
+    ASSERT_TRUE(r1 && r2 && first);
+    EXPECT_LT(r1->yMm, r2->yMm);
+    EXPECT_LT(r2->yMm, first->yMm);
+    const double r = 20;
+    const double k = (277 - r) * 0.9 / 6000;
+    // R1: the head mark after 10 + 2, then 2000 and its kerf; R2: no head mark, 998 and its kerf
+    // although it ends at the very end.
+    ASSERT_GE(page.lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(page.lines[0].x1Mm, r + k * 12);
+    EXPECT_DOUBLE_EQ(page.lines[1].x1Mm, r + k * 2014);
+    EXPECT_DOUBLE_EQ(page.lines[2].x1Mm, r + k * 1000);
+    EXPECT_NE(findText(page, u"残り 986mm"), nullptr);
+    EXPECT_NE(findText(page, u"残り 0mm"), nullptr);
+}
+
+// When the offcuts take every piece no stock is chosen: the longest offcut spans 90 % of the width.
+TEST(CuttingSheetLayout, OffcutsAloneAreDrawnToTheLongestOne)
+{
+    PlanBars plan;
+    plan.kerf = 2;
+    PlanBar offcut = makeBar(0, 2000, 1002, { { u"E", 1000, 0 } });
+    offcut.remnant = u"R1";
+    plan.remnants = { offcut };
+    CuttingSheetLayout layout(plan, heading(u"", u"", u""), { 277, 190, 0 }, measureByLength);
+    const PageLayout page = layout.page(1);
+    ASSERT_EQ(page.rects.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.rects[0].rightMm, 20 + (277 - 20) * 0.9);
+    EXPECT_FALSE(page.morePages);
+}
