@@ -10,6 +10,8 @@ namespace {
 
 // Largest table (layers × positions × pieces of a type) the fixing takes on.
 constexpr double maxCells = 2e7;
+// Largest tables of best values (layers × positions, two of them) it keeps: some 30 MB.
+constexpr double maxPositions = 2e6;
 // Margin on the reduced costs against the solver's rounding.
 constexpr double tolerance = 1e-6;
 
@@ -30,7 +32,8 @@ std::vector<PatternArc> arcsAboveGap(int stock, std::int64_t capacity,
         most[t] = static_cast<int>(std::min<std::int64_t>(std::max(bound[t], 0), capacity / weight[t]));
         cells += static_cast<double>(size) * (most[t] + 1);
     }
-    if (capacity < 0 || 3 * cells > maxCells) {
+    if (capacity < 0 || 3 * cells > maxCells
+        || static_cast<double>(types + 1) * static_cast<double>(size) > maxPositions) {
         return {};
     }
     constexpr double none = -std::numeric_limits<double>::infinity();

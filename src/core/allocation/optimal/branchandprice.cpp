@@ -239,7 +239,7 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
         }
         const double z = m_master->objective() * m_scale;
         const std::vector<double> duals = m_master->duals();
-        const std::map<PatternArc, double>& arcDuals = pricingArcValues(m_master->arcDuals());
+        const std::map<PatternArc, double> arcDuals = m_master->arcDuals();
         const std::vector<double> supplyDuals = m_master->supplyDuals();
         // Lagrangian (Farley) bound: with r the least reduced cost per unit of cost of any pattern,
         // no plan of this node costs less than z / (1 - r).
@@ -252,8 +252,7 @@ bool BranchAndPrice::generate(double& bound, bool& pruned)
             const double c = m_model.cost[j] / m_scale;
             // A limited length's row dual (never positive) raises the value a new bar must have.
             const double threshold = c - supplyDuals[j];
-            const auto found = m_pricing.price(static_cast<int>(j), m_model.capacity[j], minLoad,
-                m_model.weight, duals, m_model.demand, arcDuals, -1e30, columnsPerRound);
+            const auto found = priceUnfixed(static_cast<int>(j), minLoad, duals, arcDuals);
             if (found.empty()) {
                 continue;
             }
@@ -309,11 +308,7 @@ void BranchAndPrice::fixArcs()
     const std::vector<PatternArc> fixed = arcsAboveGap(m_stock, m_model.capacity[stock], m_model.weight,
         m_rootDuals, m_model.demand, m_model.cost[stock] / m_scale, gap);
     m_fixedArcs = std::set<PatternArc>(fixed.begin(), fixed.end());
-    m_arcValues.clear();
-    m_overlay.clear();
-    for (const PatternArc& arc : fixed) {
-        m_arcValues.emplace_hint(m_arcValues.end(), arc, fixedArcValue);
-    }
+    std::erase_if(m_avoided, [&](const PatternArc& arc) { return !m_fixedArcs.count(arc); });
     // Columns on fixed arcs leave the master too (they only weaken the nodes' LPs), unless a type
     // would be left without a column to cover it.
     const std::vector<Pattern>& patterns = m_master->patterns();
@@ -341,25 +336,30 @@ void BranchAndPrice::fixArcs()
     m_master->dropColumns(drop);
 }
 
-const std::map<PatternArc, double>& BranchAndPrice::pricingArcValues(std::map<PatternArc, double> arcDuals)
+std::vector<ArcPricing::Found> BranchAndPrice::priceUnfixed(int stock, std::int64_t minLoad,
+    const std::vector<double>& duals, const std::map<PatternArc, double>& arcDuals)
 {
-    if (m_fixedArcs.empty()) {
-        m_arcValues = std::move(arcDuals);
-        return m_arcValues;
-    }
-    // The fixed arcs stay in place; only the few branching duals of the last call are taken off.
-    for (const auto& [arc, dual] : m_overlay) {
-        if (m_fixedArcs.count(arc)) {
-            m_arcValues[arc] = fixedArcValue;
-        } else {
-            m_arcValues.erase(arc);
+    // The pricing is told only of the fixed arcs that its best patterns ran into so far: priced
+    // again until none of those it returns holds a fixed arc it was not told of. The best of them
+    // then avoids every fixed arc, and is the best pattern that does.
+    const auto capacity = m_model.capacity[static_cast<std::size_t>(stock)];
+    for (;;) {
+        std::map<PatternArc, double> values = arcDuals;
+        for (const PatternArc& arc : m_avoided) {
+            values[arc] += fixedArcValue;
+        }
+        auto found = m_pricing.price(
+            stock, capacity, minLoad, m_model.weight, duals, m_model.demand, values, -1e30, columnsPerRound);
+        bool more = false;
+        for (const ArcPricing::Found& f : found) {
+            for (const PatternArc& arc : arcsOf(stock, f.counts, m_model.weight)) {
+                more = (m_fixedArcs.count(arc) && m_avoided.insert(arc).second) || more;
+            }
+        }
+        if (!more) {
+            return found;
         }
     }
-    m_overlay = std::move(arcDuals);
-    for (const auto& [arc, dual] : m_overlay) {
-        m_arcValues[arc] += dual;
-    }
-    return m_arcValues;
 }
 
 void BranchAndPrice::diveNode(double bound)

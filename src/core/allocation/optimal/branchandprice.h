@@ -9,6 +9,11 @@
 // a valid column in every branch. Pairs of pieces (Ryan-Foster) would need one row per piece
 // instead of per type and a knapsack with conflicts, which loses the dynamic programme; integral
 // arc flows decompose into whole bars, so the arcs are enough to branch on.
+//
+// Plans along the way: each node's LP rounded down and completed by the exact fill to the node's
+// bound (or by the heuristics), and every so often a dive over the columns in hand. Proofs: a node
+// ends as soon as its bound meets the incumbent, and once the root's LP is known, the arcs that
+// only patterns of too high a reduced cost hold are fixed out of the pricing.
 #pragma once
 
 #include "core/allocation/optimal/achievablecosts.h"
@@ -73,8 +78,9 @@ private:
     void roundNode(ModelPlan plan, std::vector<int> residual, double bound);
     /// Reduced-cost fixing of arcs from the root's LP for the incumbent in hand.
     void fixArcs();
-    /// The values of arcs in the pricing: the branching rows' duals and the fixed arcs.
-    const std::map<PatternArc, double>& pricingArcValues(std::map<PatternArc, double> arcDuals);
+    /// The best patterns of a stock kind under the duals that hold no fixed arc.
+    std::vector<ArcPricing::Found> priceUnfixed(int stock, std::int64_t minLoad,
+        const std::vector<double>& duals, const std::map<PatternArc, double>& arcDuals);
     /// Dives from the node's LP over the columns in hand (the master's demands are restored).
     void diveNode(double bound);
     /// Least load (model units) of a pattern that a plan better than the incumbent may use.
@@ -99,8 +105,7 @@ private:
     double m_rootValue = 0.0; // the root's LP value (LP units)
     double m_fixedFor = 1e300; // incumbent (mm) the arcs were last fixed for
     std::set<PatternArc> m_fixedArcs; // no plan better than the incumbent uses them
-    std::map<PatternArc, double> m_arcValues; // for the pricing: the fixed arcs and m_overlay
-    std::map<PatternArc, double> m_overlay; // the branching rows' duals of the last pricing
+    std::set<PatternArc> m_avoided; // the fixed arcs the pricing is told of
     std::int64_t m_exactFillSteps = 0; // steps the exact fill took so far
     std::unique_ptr<PatternMaster> m_master;
     ArcPricing m_pricing;
