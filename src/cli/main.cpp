@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include <iostream>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -43,8 +44,15 @@ int main(int argc, char** argv)
         return 0;
     }
     for (const Command& command : commands) {
-        if (command.name == name)
+        if (command.name != name)
+            continue;
+        // Memory that cannot be had ends the command with exit 1 and a message, never with an abort.
+        try {
             return command.run(varnholt::cli::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "varnholt-cli " << name << ": out of memory\n";
+            return 1;
+        }
     }
     std::cerr << "varnholt-cli: unknown command '" << name << "'\n";
     printUsage(std::cerr);

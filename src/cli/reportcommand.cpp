@@ -249,7 +249,7 @@ int runReport(const Arguments& args, std::ostream& out, std::ostream& err)
     InspectionReport report;
     const OpenReportResult opened = openReport(std::filesystem::path(options->input), report);
     if (!opened.opened) {
-        err << "varnholt-cli report: cannot read " << options->input << '\n';
+        err << "varnholt-cli report: cannot read " << options->input << ": " << opened.reason << '\n';
         return 1;
     }
     std::vector<std::u16string> warnings;

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 using varnholt::testing::CliRun;
 using varnholt::testing::runCli;
+using varnholt::testing::runCommand;
 using varnholt::testing::shellQuote;
 
 class BadInputCli : public ::testing::Test {
@@ -126,6 +127,22 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
         EXPECT_EQ(run.err, c.err) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
     }
+}
+
+// A list whose rows need more memory than the process may have (a sparse file of empty records)
+// ends with a message and exit 1, not with an abort.
+TEST_F(BadInputCli, MemoryThatCannotBeHadEndsWithExitCode1)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    const fs::path sparse = file("sparse.len", "");
+    fs::resize_file(sparse, 256u << 20);
+    const CliRun run = runCommand("ulimit -v 1000000; " + shellQuote(VARNHOLT_CLI_PATH) + " members "
+        + shellQuote(sparse.string()) + " --pdf " + shellQuote((m_dir / "m.pdf").string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "varnholt-cli members: out of memory\n");
+    EXPECT_FALSE(fs::exists(m_dir / "m.pdf"));
 }
 
 } // namespace

@@ -155,7 +155,9 @@ TEST_F(ReportCli, Refusals)
         { in + out + " --pages 5-3", "malformed page list" },
         { in + out + " --pages ''", "malformed page list" },
         { in + out + " --weld-length metres", "--weld-length" },
-        { shellQuote(path("missing.ut")) + out, "cannot read" },
+        { shellQuote(path("missing.ut")) + out,
+            "cannot read " + path("missing.ut") + ": No such file or directory" },
+        { shellQuote(m_dir.string()) + out, "is a folder, not a regular file" },
         { in + " --pdf " + shellQuote(path("no/such/folder/r.pdf")), "cannot write" },
         { in + " --pdf " + shellQuote(m_dir.string()), "cannot write" },
     };
@@ -165,4 +167,15 @@ TEST_F(ReportCli, Refusals)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(path("r.pdf")));
+}
+
+// The PDF is written under the bytes given, even when they are no UTF-8.
+TEST_F(ReportCli, PdfNameKeepsItsBytes)
+{
+    const std::string name = path("r\xff\xfe.pdf");
+    const CliRun run = report(shellQuote(path("filled.ut")) + " --pdf " + shellQuote(name) + " --pages 0");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(name));
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 2);
 }

@@ -42,8 +42,14 @@ FileReadResult readOutsideFile(const std::filesystem::path& path)
         return refusal(std::strerror(ENOENT));
     // Non-blocking, so that opening a FIFO returns at once and is refused below.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return refusal(std::strerror(errno));
+    if (file.get() < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO); it is refused for what it is.
+        struct stat status { };
+        if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return refusal("not a regular file");
+        return refusal(std::strerror(error));
+    }
     struct stat status { };
     if (::fstat(file.get(), &status) != 0)
         return refusal(std::strerror(errno));

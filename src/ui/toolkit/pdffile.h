@@ -42,7 +42,8 @@ PdfFileResult writePdfFile(
 
 /// The file-system path of a name Qt holds, byte for byte as the system spells it.
 std::filesystem::path localPath(const QString& name);
-/// A file-system path as Qt holds names, from its bytes (the inverse of localPath).
+/// A file-system path as Qt holds names, from its bytes (the inverse of localPath, also for
+/// bytes that are no UTF-8).
 QString qtPath(const std::filesystem::path& path);
 
 } // namespace varnholt

@@ -40,6 +40,23 @@ protected:
     fs::path m_dir;
 };
 
+// A UNIX socket bound at `path` (not listening); -1 when it cannot be made.
+int bindSocket(const fs::path& path)
+{
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (sock < 0 || name.size() >= sizeof(address.sun_path))
+        return -1;
+    name.copy(address.sun_path, name.size());
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    return sock;
+}
+
 TEST_F(AtomicFileTest, ReplacesTheOldFileAndLeavesNoTemporary)
 {
     const fs::path file = m_dir / "部材.len";
@@ -82,13 +99,8 @@ TEST_F(AtomicFileTest, RefusesTargetsThatAreNotRegularFiles)
 {
     fs::create_directories(m_dir / "dir.ut" / "inner");
     ASSERT_EQ(::mkfifo((m_dir / "fifo.ut").c_str(), 0600), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (m_dir / "s.ut").string();
-    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const int sock = bindSocket(m_dir / "s.ut");
+    ASSERT_GE(sock, 0);
     const std::size_t before = entries(m_dir);
 
     const fs::path targets[] = { m_dir / "dir.ut", m_dir / "fifo.ut", m_dir / "s.ut", "/dev/null" };
@@ -176,6 +188,8 @@ TEST_F(AtomicFileTest, OpenRefusesAnythingButARegularFile)
     fs::create_directory(m_dir / "folder.len");
     ASSERT_EQ(::mkfifo((m_dir / "fifo.len").c_str(), 0600), 0);
     fs::create_symlink("plain.len", m_dir / "link.len");
+    const int sock = bindSocket(m_dir / "socket.len");
+    ASSERT_GE(sock, 0);
     struct Case {
         fs::path path;
         std::optional<std::string> bytes;
@@ -188,6 +202,7 @@ TEST_F(AtomicFileTest, OpenRefusesAnythingButARegularFile)
         { m_dir / "fifo.len", std::nullopt, "not a regular file" }, // and it does not wait for a writer
         { "/dev/zero", std::nullopt, "not a regular file" },
         { "/dev/null", std::nullopt, "not a regular file" },
+        { m_dir / "socket.len", std::nullopt, "not a regular file" },
         { m_dir / "missing.len", std::nullopt, std::strerror(ENOENT) },
         { "", std::nullopt, std::strerror(ENOENT) },
     };
@@ -197,6 +212,7 @@ TEST_F(AtomicFileTest, OpenRefusesAnythingButARegularFile)
         EXPECT_EQ(result.reason, c.reason) << c.path;
         EXPECT_EQ(readWholeFile(c.path), c.bytes) << c.path;
     }
+    ::close(sock);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/paintercanvas.h"
+#include "ui/toolkit/pdffile.h"
 #include "ui/toolkit/pdfsettingsdialog.h"
 #include "ui/toolkit/printtarget.h"
 #include "ui/toolkit/printwindow.h"
@@ -567,4 +568,19 @@ TEST(PrintJob, PdfPrinterPaintsFromTheMarginAndKeepsTheOldFileOnAWriteError)
         written.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+// A name travels from the system into Qt and back unchanged, also where its bytes are no UTF-8;
+// valid names are what Qt itself decodes.
+TEST(PdfFile, NamesKeepTheirBytesThroughQt)
+{
+    const std::string names[]
+        = { "plain.pdf", "/tmp/部材リスト.pdf", "p\xff.pdf", "\xff\xfe", "a\xe3\x81.pdf", "\xed\xa0\x80.pdf",
+              "\xc0\xaf", "\xf4\x90\x80\x80", "日本\x80語", "😀\xff", "💀\xdc.pdf" }; // U+1F480 ends in U+DC80
+    for (const std::string& name : names) {
+        const QString held = qtPath(std::filesystem::path(name));
+        EXPECT_EQ(localPath(held).native(), name) << name;
+    }
+    EXPECT_EQ(qtPath(std::filesystem::path("/tmp/部材リスト.pdf")), QStringLiteral("/tmp/部材リスト.pdf"));
+    EXPECT_EQ(localPath(QStringLiteral("検査💀.pdf")).native(), "検査💀.pdf");
 }

@@ -16,12 +16,16 @@ namespace {
 constexpr double none = -std::numeric_limits<double>::infinity();
 
 // From the top down, so that f[c - w] still holds the value before the item: f[c] = max(f[c],
-// f[c - w] + v) for c in [lo, hi), setting bit c of `bits` where taking the item is strictly better.
-// Unreachable positions hold -infinity, which stays so.
-void relaxPlain(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+// f[c - w] + v[c]) for c in [lo, hi) (v[c] the item's value when it ends at c: its pieces' values
+// and the arcs they take), setting bit c of `bits` where taking the item is strictly better.
+// Unreachable positions hold -infinity, which stays so. Without `perPosition`, v[0] is the value
+// everywhere.
+template <bool perPosition>
+void relaxPlain(
+    double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, const double* v)
 {
     for (std::size_t c = hi; c-- > lo;) {
-        const double with = f[c - w] + v;
+        const double with = f[c - w] + v[perPosition ? c : 0];
         const bool take = with > f[c] + 1e-12;
         f[c] = take ? with : f[c];
         bits[c >> 6] |= std::uint64_t(take) << (c & 63);
@@ -29,24 +33,26 @@ void relaxPlain(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, s
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
+template <bool perPosition>
 __attribute__((target("avx2"))) void relaxAvx2(
-    double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+    double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, const double* v)
 {
     // Four cells at a time in aligned groups (which lie within one word of bits); reading
     // f[c - w .. c - w + 3] before writing f[c ..] is safe while w > 3.
     std::size_t top = std::max(lo, hi & ~std::size_t(3));
-    relaxPlain(f, bits, w, top, hi, v);
-    const __m256d add = _mm256_set1_pd(v);
+    relaxPlain<perPosition>(f, bits, w, top, hi, v);
     const __m256d margin = _mm256_set1_pd(1e-12);
+    const __m256d constant = _mm256_set1_pd(v[0]);
     while (top >= lo + 4) {
         top -= 4;
+        const __m256d add = perPosition ? _mm256_loadu_pd(v + top) : constant;
         const __m256d with = _mm256_add_pd(_mm256_loadu_pd(f + top - w), add);
         const __m256d without = _mm256_loadu_pd(f + top);
         const __m256d take = _mm256_cmp_pd(with, _mm256_add_pd(without, margin), _CMP_GT_OQ);
         _mm256_storeu_pd(f + top, _mm256_blendv_pd(without, with, take));
         bits[top >> 6] |= static_cast<std::uint64_t>(_mm256_movemask_pd(take)) << (top & 63);
     }
-    relaxPlain(f, bits, w, lo, top, v);
+    relaxPlain<perPosition>(f, bits, w, lo, top, v);
 }
 
 bool hasAvx2()
@@ -59,18 +65,16 @@ bool hasAvx2()
 }
 #endif
 
-void relaxRange(double* f, std::uint64_t* bits, std::size_t w, std::size_t lo, std::size_t hi, double v)
+template <bool perPosition>
+void relax(double* f, std::uint64_t* bits, std::size_t w, std::size_t size, const double* v)
 {
-    if (lo >= hi) {
-        return;
-    }
 #if defined(__GNUC__) && defined(__x86_64__)
     if (hasAvx2() && w > 3) {
-        relaxAvx2(f, bits, w, lo, hi, v);
+        relaxAvx2<perPosition>(f, bits, w, w, size, v);
         return;
     }
 #endif
-    relaxPlain(f, bits, w, lo, hi, v);
+    relaxPlain<perPosition>(f, bits, w, w, size, v);
 }
 
 } // namespace
@@ -101,11 +105,11 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
     const std::size_t size = static_cast<std::size_t>(capacity) + 1;
 
     // Arc values of this stock kind, per type and start position.
-    std::vector<std::map<std::int64_t, double>> bonus(types);
+    std::vector<std::vector<std::pair<std::int64_t, double>>> bonus(types);
     for (auto it = arcValue.lower_bound({ stock, 0, 0 }); it != arcValue.end() && it->first.stock == stock;
          ++it) {
         if (it->second != 0.0 && it->first.position <= capacity) {
-            bonus[static_cast<std::size_t>(it->first.type)][it->first.position] += it->second;
+            bonus[static_cast<std::size_t>(it->first.type)].emplace_back(it->first.position, it->second);
         }
     }
     // Pieces of no value may be what fills a pattern up to its least load, or what shifts a later
@@ -138,49 +142,41 @@ std::vector<ArcPricing::Found> ArcPricing::price(int stock, std::int64_t capacit
     m_table.assign(size, none);
     double* f = m_table.data();
     f[0] = 0.0;
-    std::vector<std::pair<std::size_t, double>> extra; // end positions whose start holds arcs
+    m_gain.resize(size);
+    double* gain = m_gain.data();
     for (std::size_t k = 0; k < m_items.size(); ++k) {
         const std::size_t t = static_cast<std::size_t>(m_items[k].type);
         const int m = m_items[k].count;
         const std::int64_t w = weight[t];
         const double v = value[t] * m;
         std::uint64_t* bits = m_taken.data() + k * words;
+        // The item's value by the position where it ends: copy i of the item starts at q when the
+        // item starts at q - i w.
+        const std::int64_t span = std::max<std::int64_t>(w, 0) * m;
+        if (bonus[t].empty() && w > 0) {
+            relax<false>(f, bits, static_cast<std::size_t>(span), size, &v);
+            continue;
+        }
+        std::fill(gain, gain + size, v);
+        for (const auto& [q, arc] : bonus[t]) {
+            for (int i = 0; i < (w > 0 ? m : 1); ++i) {
+                const std::int64_t start = q - i * std::max<std::int64_t>(w, 0);
+                if (start >= 0 && start + span < static_cast<std::int64_t>(size)) {
+                    gain[start + span] += w > 0 ? arc : arc * m;
+                }
+            }
+        }
         if (w <= 0) {
+            // Weightless copies all stand on one position: all of them or none.
             for (std::size_t c = 0; c < size; ++c) {
-                auto it = bonus[t].find(static_cast<std::int64_t>(c));
-                const double gain = v + (it == bonus[t].end() ? 0.0 : it->second * m);
-                if (f[c] != none && gain > 1e-12) {
-                    f[c] += gain;
+                if (f[c] != none && gain[c] > 1e-12) {
+                    f[c] += gain[c];
                     bits[c >> 6] |= std::uint64_t(1) << (c & 63);
                 }
             }
             continue;
         }
-        const std::int64_t span = w * m; // the item's length on the bar
-        extra.clear();
-        for (const auto& [q, arc] : bonus[t]) {
-            // Copy i of the item starts at q when the item starts at q - i w.
-            for (int i = 0; i < m; ++i) {
-                const std::int64_t start = q - i * w;
-                if (start >= 0 && start + span < static_cast<std::int64_t>(size)) {
-                    extra.emplace_back(static_cast<std::size_t>(start + span), arc);
-                }
-            }
-        }
-        std::sort(extra.begin(), extra.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        // Vector passes between the positions whose value differs, those one by one.
-        std::size_t hi = size;
-        for (std::size_t e = 0; e < extra.size();) {
-            const std::size_t c = extra[e].first;
-            double gain = v;
-            for (; e < extra.size() && extra[e].first == c; ++e) {
-                gain += extra[e].second;
-            }
-            relaxRange(f, bits, static_cast<std::size_t>(span), c + 1, hi, v);
-            relaxPlain(f, bits, static_cast<std::size_t>(span), c, c + 1, gain);
-            hi = c;
-        }
-        relaxRange(f, bits, static_cast<std::size_t>(span), static_cast<std::size_t>(span), hi, v);
+        relax<true>(f, bits, static_cast<std::size_t>(span), size, gain);
     }
 
     // The best end positions, each a different pattern.

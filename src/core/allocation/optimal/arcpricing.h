@@ -53,6 +53,7 @@ private:
     };
     std::vector<Item> m_items;
     std::vector<double> m_table; // per position: best value of a pattern ending there
+    std::vector<double> m_gain; // per position: the value of the item in hand ending there
     std::vector<std::uint64_t> m_taken; // per item, one bit per position: the item ends there
 };
 
