@@ -53,6 +53,8 @@ public:
 
     /// Re-optimises; false when the solver did not reach an optimum.
     bool solve();
+    /// Whether the solver keeps its work areas and factorization between solves (the default).
+    void setKeepWorkAreas(bool keep) { m_keepWorkAreas = keep; }
 
     double objective() const;
     /// Duals of the covering rows (never negative).
@@ -87,6 +89,7 @@ private:
     std::vector<Pattern> m_patterns;
     std::set<Pattern> m_known;
     bool m_solvedOnce = false;
+    bool m_keepWorkAreas = true;
     bool m_demandChanged = false;
 };
 
