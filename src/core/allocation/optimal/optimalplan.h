@@ -29,7 +29,9 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
 /// Stock kinds for a plan on offcuts: each offcut a kind of one bar (of its room), then the
 /// candidate lengths, as many as wanted. The costs rank the plans by the steel of new bars first
 /// and then by the steel of the offcuts cut (an offcut cut counts whole): an offcut weighs so
-/// little that all of them together weigh less than the smallest difference in new steel.
+/// little that all of them together weigh less than the smallest difference in new steel. The
+/// job's trims apply to every bar, offcuts too: give a job without trims when the rooms already
+/// allow for them.
 std::vector<optimal::StockKind> offcutKinds(
     const std::vector<double>& offcuts, const std::vector<double>& candidates);
 
