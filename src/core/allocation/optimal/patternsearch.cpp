@@ -87,7 +87,9 @@ SearchOutcome PatternSearch::run()
     offer(heuristicPlan(m_model, demand, m_usable));
     if (limitedSupply(m_model)) {
         // Offcuts: the heuristics above pack on one kind at a time and use few of them.
-        offer(fillLimitedFirst(m_model, m_usable, demand, {}, m_fill));
+        if (ModelPlan filled = fillLimitedFirst(m_model, m_usable, demand, {}, m_fill); !filled.empty()) {
+            offer(std::move(filled));
+        }
     }
     std::vector<double> usableCosts;
     for (std::size_t j = 0; j < stocks; ++j) {

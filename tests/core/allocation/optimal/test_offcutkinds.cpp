@@ -155,6 +155,22 @@ TEST(OffcutKinds, WeightsKeepEveryStockLengthCallerUnchanged)
     EXPECT_TRUE(weighted.provenOptimal);
 }
 
+TEST(OffcutKinds, OffcutsAloneHoldTheJobOrSayWhyNot)
+{
+    AllocationJob job;
+    varnholt::testing::fillJob(job, 0, 0, 0, { 1500, 1500, 1000, 900 });
+    // Of 2500 + 2400 and 2500 + 3000 the first cuts the least offcut steel.
+    const std::vector<optimal::StockKind> kinds = offcutKinds({ 3000, 2500, 2400 }, {});
+    const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, { 10.0 });
+    expectValidPlan(inputOf(job, kinds), r);
+    EXPECT_EQ(r.steelTotal, 4900);
+    EXPECT_TRUE(r.provenOptimal);
+    varnholt::testing::fillJob(job, 0, 0, 0, { 2000, 2000, 2000, 2000 });
+    const optimal::CuttingStockResult none = solveOptimalPlanOnKinds(job, kinds, { 10.0 });
+    EXPECT_FALSE(none.solved);
+    EXPECT_FALSE(none.error.empty());
+}
+
 AllocationJob largeJob(std::vector<optimal::StockKind>& kinds)
 {
     std::mt19937 random(7);
