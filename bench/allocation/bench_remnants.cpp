@@ -116,18 +116,19 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
     const AllocationJob& job = shopJob();
     AllocationJob rest = restJob(job, defaultRemnants(job));
     const CandidateEvaluation evaluation = evaluateCandidates(rest);
-    std::vector<optimal::StockKind> kinds {
-        { evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length, -1 }
-    };
+    std::vector<double> rooms;
     for (const Remnant& remnant : offcuts())
-        kinds.push_back({ remnant.remaining, 1 });
+        rooms.push_back(remnant.remaining);
+    const std::vector<optimal::StockKind> kinds
+        = offcutKinds(rooms, { evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length });
+    const int newKind = static_cast<int>(rooms.size());
     for (auto _ : state) {
         optimal::OptimalOptions options;
         options.timeLimitSeconds = 2;
         const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
         int newBars = 0;
         for (const optimal::CutBar& bar : r.bars)
-            newBars += bar.stock == 0 ? 1 : 0;
+            newBars += bar.stock == newKind ? 1 : 0;
         state.counters["newBars"] = newBars;
         state.counters["remnantsCut"] = r.barCount - newBars;
         state.counters["lpComplete"] = r.lpComplete;
@@ -135,6 +136,40 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RemnantsAsLimitedStock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A small job (300 pieces of 0.3 to 3 m) on 30 offcuts beside one 9 m length, with a short time
+/// limit (argument: milliseconds): the run must end within it.
+void BM_SmallJobOnOffcuts(benchmark::State& state)
+{
+    std::mt19937_64 random(20241219);
+    std::uniform_int_distribution<int> pieceLength(300, 3000), offcutLength(1000, 8000);
+    AllocationJob job;
+    job.kerf = 2;
+    for (int i = 0; i < 300; ++i) {
+        Piece piece;
+        piece.length = pieceLength(random);
+        job.pieces.push_back(piece);
+    }
+    job.pieceCount = static_cast<std::int64_t>(job.pieces.size());
+    std::vector<double> rooms;
+    for (int i = 0; i < 30; ++i)
+        rooms.push_back(offcutLength(random));
+    const std::vector<optimal::StockKind> kinds = offcutKinds(rooms, { 9000 });
+    for (auto _ : state) {
+        optimal::OptimalOptions options;
+        options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
+        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
+        int newBars = 0;
+        for (const optimal::CutBar& bar : r.bars)
+            newBars += bar.stock == 30 ? 1 : 0;
+        state.counters["newBars"] = newBars;
+        state.counters["offcutsCut"] = r.barCount - newBars;
+        state.counters["lpComplete"] = r.lpComplete;
+        state.counters["proven"] = r.provenOptimal;
+        state.counters["seconds"] = r.seconds;
+    }
+}
+BENCHMARK(BM_SmallJobOnOffcuts)->Arg(100)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

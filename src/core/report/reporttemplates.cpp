@@ -134,18 +134,31 @@ TemplateSavePlan planTemplateSave(
     return plan;
 }
 
-bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover)
+namespace {
+
+bool saveTemplateBytes(const std::filesystem::path& path, const std::string& bytes, std::string* reason)
+{
+    const SaveResult saved = saveFileReporting(path, bytes);
+    if (!saved && reason)
+        *reason = saved.reason;
+    return saved.saved;
+}
+
+} // namespace
+
+bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover, std::string* reason)
 {
     std::ostringstream out;
     writeCoverTemplate(out, cover);
-    return saveFileAtomically(path, out.str());
+    return saveTemplateBytes(path, out.str(), reason);
 }
 
-bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& specificationPage)
+bool saveSpecificationTemplate(
+    const std::filesystem::path& path, const SpecificationData& specificationPage, std::string* reason)
 {
     std::ostringstream out;
     writeSpecificationTemplate(out, specificationPage);
-    return saveFileAtomically(path, out.str());
+    return saveTemplateBytes(path, out.str(), reason);
 }
 
 std::vector<TemplateEntry> listTemplates(const std::filesystem::path& sysFolder, TemplateKind kind)

@@ -64,9 +64,12 @@ TemplateSavePlan planTemplateSave(
     const std::filesystem::path& sysFolder, std::u16string_view typed, TemplateKind kind);
 
 /// Saves the template of the given block to `path` (replacing a file there); false when the file
-/// cannot be written (for instance when the Sys folder is missing). The block itself is unchanged.
-bool saveCoverTemplate(const std::filesystem::path& path, const CoverData& cover);
-bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& specificationPage);
+/// cannot be written (for instance when the Sys folder is missing), with the reason in `reason`
+/// when given. The block itself is unchanged.
+bool saveCoverTemplate(
+    const std::filesystem::path& path, const CoverData& cover, std::string* reason = nullptr);
+bool saveSpecificationTemplate(const std::filesystem::path& path, const SpecificationData& specificationPage,
+    std::string* reason = nullptr);
 
 /// One template of the recall list: the file name without extension and its last-write date
 /// "%04d/%02d/%02d" in local time.

@@ -135,8 +135,9 @@ InventoryWindow::InventoryWindow(QWidget* parent, std::filesystem::path programF
 InventoryWindow::~InventoryWindow()
 {
     qApp->removeEventFilter(this);
-    if (m_usageWindow)
-        delete m_usageWindow.data();
+    // Every usage window goes first, also one closed but not yet deleted: its views show the
+    // lists of this window's state.
+    qDeleteAll(findChildren<UsageWindow*>(Qt::FindDirectChildrenOnly));
     if (m_catalogue)
         delete m_catalogue.data();
     // The views let go of the models before the lists they show are released.

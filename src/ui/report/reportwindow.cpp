@@ -350,9 +350,12 @@ bool ReportWindow::saveFile(bool askForName)
     if (path.empty())
         return false;
     const QString target = q(textFromPath(path));
-    if (!saveReport(path, *m_report)) {
-        ask(this, QStringLiteral("ファイルを保存できません。\r\n%1").arg(target), QStringLiteral("Error"),
-            MessageIcon::Warning, MessageButtons::Ok);
+    std::string reason;
+    if (!saveReport(path, *m_report, &reason)) {
+        ask(this,
+            QStringLiteral("ファイルを保存できません。\r\n%1\r\n%2")
+                .arg(target, QString::fromStdString(reason)),
+            QStringLiteral("Error"), MessageIcon::Warning, MessageButtons::Ok);
         return false;
     }
     setControlText(m_header, kIdPath, target);

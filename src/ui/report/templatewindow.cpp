@@ -234,12 +234,14 @@ void TemplateWindow::save()
     }
     if (plan.replacesFile && ask(this, overwriteTemplateQuestion()) != MessageAnswer::Ok)
         return;
+    std::string reason;
     const bool saved = m_kind == TemplateKind::Cover
-        ? saveCoverTemplate(plan.path, m_report.cover)
-        : saveSpecificationTemplate(plan.path, m_report.specificationPage);
+        ? saveCoverTemplate(plan.path, m_report.cover, &reason)
+        : saveSpecificationTemplate(plan.path, m_report.specificationPage, &reason);
     if (!saved) {
         ask(this,
-            errorMessage(QStringLiteral("テンプレートファイルを保存できません。\r\n") + textOf(plan.path)));
+            errorMessage(QStringLiteral("テンプレートファイルを保存できません。\r\n") + textOf(plan.path)
+                + QStringLiteral("\r\n") + QString::fromStdString(reason)));
         return;
     }
     accept();

@@ -178,7 +178,7 @@ TEST(ReportWindow, SavePaths)
     EXPECT_FALSE(window.saveFile(true));
     EXPECT_EQ(seam.fileRequests[3].request.fileName, QString());
 
-    // unwritable: an Error naming the file; document, path and modified unchanged
+    // unwritable: an Error naming the file and the reason; document, path and modified unchanged
     const QString blocked = dir.filePath(QStringLiteral("folder.ut"));
     ASSERT_TRUE(QDir().mkdir(blocked));
     seam.answerFile(blocked);
@@ -186,7 +186,8 @@ TEST(ReportWindow, SavePaths)
     EXPECT_FALSE(window.saveFile(true));
     ASSERT_EQ(seam.messages.size(), before + 1);
     EXPECT_EQ(seam.messages.last().caption, QStringLiteral("Error"));
-    EXPECT_TRUE(seam.messages.last().text.contains(blocked));
+    EXPECT_EQ(seam.messages.last().text,
+        QStringLiteral("ファイルを保存できません。\r\n%1\r\nnot a regular file").arg(blocked));
     EXPECT_EQ(window.report().modified, 1);
     EXPECT_EQ(controlText(window.windowControl(kIdPath)->parentWidget(), kIdPath), path);
     EXPECT_EQ(window.report().cover.companyLines[0].str(), u"BCD");

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
@@ -170,11 +171,24 @@ TEST_F(TemplateWindowTest, OverwriteAsksAndCancelKeepsTheFile)
     EXPECT_EQ(seam.messages.size(), 3);
     EXPECT_FALSE(QFile::exists(QDir(sys).filePath("別.Tem0")));
 
+    // A template name taken by a folder: refused with the file and the reason, the folder kept.
+    const QString folder = QDir(sys).filePath("棚.Tem0");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    seam.answer(MessageAnswer::Ok);
+    seam.answer(MessageAnswer::Ok);
+    saveAs(window, "棚");
+    ASSERT_EQ(seam.messages.size(), 6);
+    EXPECT_EQ(seam.messages[5].caption, "Error");
+    EXPECT_EQ(seam.messages[5].text,
+        QStringLiteral("テンプレートファイルを保存できません。\r\n%1\r\nnot a regular file").arg(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_NE(window.result(), QDialog::Accepted);
+
     // A name that cannot be a file name.
     seam.answer(MessageAnswer::Ok);
     saveAs(window, "a/b");
-    ASSERT_EQ(seam.messages.size(), 5);
-    EXPECT_EQ(seam.messages[4].caption, "ERROR");
+    ASSERT_EQ(seam.messages.size(), 8);
+    EXPECT_EQ(seam.messages[7].caption, "ERROR");
 }
 
 TEST_F(TemplateWindowTest, DeleteAsksAndSelectsTheNextRow)

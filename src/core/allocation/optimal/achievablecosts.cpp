@@ -35,17 +35,33 @@ AchievableCosts::AchievableCosts(const std::vector<double>& costs, double limit)
             return;
         }
         m_unit = unit;
-        m_reachable.assign(static_cast<std::size_t>(size), false);
-        m_reachable[0] = true;
-        for (double c : costs) {
-            const std::size_t step = static_cast<std::size_t>(std::llround(c / unit));
-            for (std::size_t v = step; v < m_reachable.size(); ++v) {
+        std::vector<std::size_t> steps;
+        for (double c : costs)
+            steps.push_back(static_cast<std::size_t>(std::llround(c / unit)));
+        std::sort(steps.begin(), steps.end());
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        // From the first run of reachable totals as long as the smallest step on, every total is
+        // reachable: many different lengths (offcuts) saturate early, and the table ends there.
+        const std::size_t run = steps.front();
+        m_reachable.assign(1, true);
+        std::size_t streak = 1;
+        for (std::size_t v = 1; v < static_cast<std::size_t>(size) && streak < run; ++v) {
+            bool reachable = false;
+            for (std::size_t step : steps) {
+                if (step > v)
+                    break;
                 if (m_reachable[v - step]) {
-                    m_reachable[v] = true;
+                    reachable = true;
+                    break;
                 }
             }
+            m_reachable.push_back(reachable);
+            streak = reachable ? streak + 1 : 0;
         }
+        m_saturated = streak >= run;
         m_next.assign(m_reachable.size() + 1, -1);
+        if (m_saturated)
+            m_next.back() = static_cast<std::int64_t>(m_reachable.size());
         for (std::size_t v = m_reachable.size(); v-- > 0;) {
             m_next[v] = m_reachable[v] ? static_cast<std::int64_t>(v) : m_next[v + 1];
         }
@@ -67,7 +83,7 @@ double AchievableCosts::roundUp(double value) const
         first = 0;
     }
     if (first >= static_cast<std::int64_t>(m_reachable.size())) {
-        return value;
+        return m_saturated ? static_cast<double>(first) * m_unit : value;
     }
     const std::int64_t next = m_next[static_cast<std::size_t>(first)];
     return next < 0 ? value : static_cast<double>(next) * m_unit;

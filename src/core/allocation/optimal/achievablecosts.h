@@ -20,6 +20,7 @@ private:
     double m_unit = 0.0; // common divisor of the costs; 0 when not tabulated
     std::vector<bool> m_reachable; // per multiple of m_unit
     std::vector<std::int64_t> m_next; // next reachable multiple at or above an index
+    bool m_saturated = false; // every multiple beyond the table is reachable
 };
 
 } // namespace varnholt::optimal

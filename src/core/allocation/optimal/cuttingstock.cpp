@@ -51,8 +51,18 @@ void repairBars(const CuttingStockInput& input, std::vector<CutBar>& bars)
             bar.pieces.pop_back();
         }
         if (!placed) {
-            const auto longest = std::max_element(input.stockLengths.begin(), input.stockLengths.end());
-            bars.push_back({ static_cast<int>(longest - input.stockLengths.begin()), *longest, { piece } });
+            // The longest length of which there are as many bars as wanted, if any.
+            std::size_t longest = 0;
+            for (std::size_t j = 1; j < input.stockLengths.size(); ++j) {
+                const bool unlimited = j >= input.stockSupply.size() || input.stockSupply[j] < 0;
+                const bool longestUnlimited
+                    = longest >= input.stockSupply.size() || input.stockSupply[longest] < 0;
+                if (unlimited > longestUnlimited
+                    || (unlimited == longestUnlimited && input.stockLengths[j] > input.stockLengths[longest])) {
+                    longest = j;
+                }
+            }
+            bars.push_back({ static_cast<int>(longest), input.stockLengths[longest], { piece } });
         }
     }
     std::erase_if(bars, [](const CutBar& bar) { return bar.pieces.empty(); });
@@ -78,6 +88,18 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         if (!(L > 0.0) || !std::isfinite(L)) {
             result.error = "定尺サイズを設定してください。";
             return result;
+        }
+    }
+    // The objective's cost per bar: its length unless given.
+    std::vector<double> costs = input.stockLengths;
+    for (std::size_t j = 0; j < costs.size() && j < input.stockCosts.size(); ++j) {
+        const double c = input.stockCosts[j];
+        if (c < 0.0 || !std::isfinite(c)) {
+            result.error = "定尺サイズを設定してください。";
+            return result;
+        }
+        if (c > 0.0) {
+            costs[j] = c;
         }
     }
 
@@ -115,6 +137,7 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         demand.push_back(static_cast<int>(t.rows.size()));
     }
     PackingModel model = buildPackingModel(typeLengths, demand, rules, input.stockLengths);
+    model.cost = costs;
     model.supply = input.stockSupply;
     model.supply.resize(input.stockLengths.size(), -1);
     for (int& s : model.supply) {
@@ -194,6 +217,7 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
     result.barCount = static_cast<int>(result.bars.size());
     for (const CutBar& bar : result.bars) {
         result.steelTotal += bar.stockLength;
+        result.costTotal += costs[static_cast<std::size_t>(bar.stock)];
     }
     result.exactModel = model.exact;
     double lpBound = outcome.lpBound;
@@ -201,25 +225,25 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
     result.lpComplete = outcome.lpComplete;
     if (!model.exact) {
         // The rounded model bounds nothing: fall back to the material bound in real lengths.
-        double total = 0.0, ratio = 0.0, cheapest = input.stockLengths.front();
+        double total = 0.0, ratio = 0.0, cheapest = costs.front();
         for (const PieceType& t : types) {
             total += (t.length + rules.kerf) * static_cast<double>(t.rows.size());
         }
-        for (double L : input.stockLengths) {
-            ratio = std::max(ratio, pieceCapacity(rules, L) / L);
-            cheapest = std::min(cheapest, L);
+        for (std::size_t j = 0; j < costs.size(); ++j) {
+            ratio = std::max(ratio, pieceCapacity(rules, input.stockLengths[j]) / costs[j]);
+            cheapest = std::min(cheapest, costs[j]);
         }
         lpBound = std::max(ratio > 0.0 ? total / ratio : 0.0, cheapest);
-        lowerBound = AchievableCosts(input.stockLengths, result.steelTotal + 1.0).roundUp(lpBound);
+        lowerBound = AchievableCosts(costs, result.costTotal + 1.0).roundUp(lpBound);
         result.lpComplete = false;
     }
-    result.provenOptimal = result.steelTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
+    result.provenOptimal = result.costTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
     result.timeLimitReached = !result.provenOptimal
         && (std::chrono::steady_clock::now() >= deadline || (options.cancel && options.cancel->load()));
     if (input.stockLengths.size() == 1) {
-        const double L = input.stockLengths.front();
-        result.lpBound = lpBound / L;
-        result.lowerBound = std::round(lowerBound / L);
+        const double c = costs.front();
+        result.lpBound = lpBound / c;
+        result.lowerBound = std::round(lowerBound / c);
     } else {
         result.lpBound = lpBound;
         result.lowerBound = lowerBound;

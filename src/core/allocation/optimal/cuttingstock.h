@@ -27,12 +27,17 @@ struct CuttingStockInput {
     /// Bars to be had of each stock length, by the same index (remnants in stock, say); -1, or no
     /// entry, for as many as wanted. The plan never takes more.
     std::vector<int> stockSupply;
+    /// What a bar of each stock length costs in the objective, by the same index; 0, or no entry,
+    /// for its length. Offcuts in stock, say, weigh far less than new bars.
+    std::vector<double> stockCosts;
 };
 
 /// A stock length and how many bars of it there are (-1: as many as wanted).
 struct StockKind {
     double length = 0.0; ///< mm
     int supply = -1;
+    /// What one bar costs in the objective; 0 for its length.
+    double cost = 0.0;
 };
 
 struct OptimalOptions {
@@ -58,8 +63,10 @@ struct CuttingStockResult {
     std::vector<CutBar> bars;
     int barCount = 0;
     double steelTotal = 0.0; ///< sum of the bar lengths (mm)
+    double costTotal = 0.0; ///< sum of the bar costs (the steel when no costs were given)
     double pieceTotal = 0.0; ///< sum of the piece lengths (mm)
-    /// The bounds are in the unit of the objective: bars for one stock length, mm of steel for several.
+    /// The bounds are in the unit of the objective: bars for one stock length, the bar costs (mm of
+    /// steel when no costs were given) for several.
     double lpBound = 0.0; ///< value of the LP relaxation (or a valid bound on it when cut short)
     double lowerBound = 0.0; ///< no plan can do better: lpBound rounded up to a reachable value
     bool lpComplete = false; ///< the LP relaxation was solved to optimality

@@ -4,6 +4,8 @@
 #include "core/allocation/planner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace varnholt {
 
@@ -52,6 +54,7 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
     for (const optimal::StockKind& kind : kinds) {
         stockLengths.push_back(kind.length);
         input.stockSupply.push_back(kind.supply);
+        input.stockCosts.push_back(kind.cost);
     }
     input.stockLengths = stockLengths;
     input.pieces.reserve(job.pieces.size());
@@ -61,8 +64,8 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
     if (!result.solved || result.provenOptimal)
         return result;
 
-    // Cut short by the time limit: never hand back more steel than the default plan of a usable
-    // candidate would take.
+    // Cut short by the time limit: never hand back a plan that costs more than the default plan of
+    // a usable candidate would.
     double longest = 0;
     for (const Piece& piece : job.pieces)
         longest = std::max(longest, piece.length);
@@ -72,21 +75,44 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
         const double L = stockLengths[j];
         if (longest > L - trims || kinds[j].supply >= 0)
             continue; // not usable for the default plan, or too few bars of it
+        const double perBar = kinds[j].cost > 0 ? kinds[j].cost / L : 1.0; // cost per mm of steel
         const double known = j < options.defaultSteel.size() ? options.defaultSteel[j] : 0.0;
-        if (known > 0 && !(known < result.steelTotal))
+        if (known > 0 && !(known * perBar < result.costTotal))
             continue; // planning it again cannot help
         std::vector<optimal::CutBar> bars = defaultBars(job, L, static_cast<int>(j));
         const double steel = static_cast<double>(bars.size()) * L;
-        if (!bars.empty() && steel < result.steelTotal) {
+        if (!bars.empty() && steel * perBar < result.costTotal) {
             result.bars = std::move(bars);
             result.barCount = static_cast<int>(result.bars.size());
             result.steelTotal = steel;
-            const double objective = stockLengths.size() == 1 ? result.barCount : steel;
+            result.costTotal = steel * perBar;
+            const double objective = stockLengths.size() == 1 ? result.barCount : result.costTotal;
             result.provenOptimal = objective <= result.lowerBound + 1e-7 * std::max(1.0, result.lowerBound);
             result.timeLimitReached = result.timeLimitReached && !result.provenOptimal;
         }
     }
     return result;
+}
+
+std::vector<optimal::StockKind> offcutKinds(
+    const std::vector<double>& offcuts, const std::vector<double>& candidates)
+{
+    // New steel totals differ by a multiple of the common divisor of the candidate lengths
+    // (lengths are kept to 0.001 mm).
+    std::int64_t divisor = 0;
+    for (double L : candidates)
+        divisor = std::gcd(divisor, std::max<std::int64_t>(std::llround(L * 1000.0), 1));
+    const double step = divisor > 0 ? static_cast<double>(divisor) / 1000.0 : 1.0;
+    double offcutSteel = 0;
+    for (double L : offcuts)
+        offcutSteel += L;
+    const double weight = step / (offcutSteel + step);
+    std::vector<optimal::StockKind> kinds;
+    for (double L : offcuts)
+        kinds.push_back({ L, 1, L * weight });
+    for (double L : candidates)
+        kinds.push_back({ L, -1, L });
+    return kinds;
 }
 
 void applyOptimalPlan(AllocationJob& job, const optimal::CuttingStockResult& result)

@@ -26,6 +26,13 @@ optimal::CuttingStockResult solveOptimalPlan(const AllocationJob& job,
 optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
     const std::vector<optimal::StockKind>& kinds, const optimal::OptimalOptions& options = {});
 
+/// Stock kinds for a plan on offcuts: each offcut a kind of one bar (of its room), then the
+/// candidate lengths, as many as wanted. The costs rank the plans by the steel of new bars first
+/// and then by the steel of the offcuts cut (an offcut cut counts whole): an offcut weighs so
+/// little that all of them together weigh less than the smallest difference in new steel.
+std::vector<optimal::StockKind> offcutKinds(
+    const std::vector<double>& offcuts, const std::vector<double>& candidates);
+
 /// Makes `result` (from solveOptimalPlan on the same pieces) the job's plan: the previous plan is
 /// reset, the result's bars become bars 1, 2, ... in order, and each piece gets its bar, its slot
 /// from the head of the bar and its sequence number (1 .. pieceCount, bar by bar). Leaves

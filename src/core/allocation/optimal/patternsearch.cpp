@@ -7,6 +7,7 @@
 #include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/patterninteger.h"
 #include "core/allocation/optimal/patternplans.h"
+#include "core/allocation/optimal/supplyfill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,10 @@ SearchOutcome PatternSearch::run()
     }
 
     offer(heuristicPlan(m_model, demand, m_usable));
+    if (limitedSupply(m_model)) {
+        // Offcuts: the heuristics above pack on one kind at a time and use few of them.
+        offer(fillLimitedFirst(m_model, m_usable, demand, {}, m_fill));
+    }
     std::vector<double> usableCosts;
     for (std::size_t j = 0; j < stocks; ++j) {
         if (m_usable[j]) {
@@ -189,14 +194,25 @@ void PatternSearch::seedColumns(const std::vector<int>& demand)
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         m_master->addPattern({ -1, { { order[i], -1 }, { order[i + 1], 1 } } });
     }
-    // One column of each type alone on each stock length keeps every demand coverable.
+    // One column of each type alone on each stock length keeps every demand coverable. Limited
+    // kinds (many remnants) add such columns only for the types no unlimited kind holds: the
+    // pricing finds their good patterns, and thousands of poor ones only slow the LP down.
+    std::vector<bool> unlimitedFits(demand.size(), false);
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        for (std::size_t t = 0; t < demand.size(); ++t) {
+            unlimitedFits[t] = unlimitedFits[t]
+                || (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0
+                    && m_model.weight[t] <= m_model.capacity[j]);
+        }
+    }
     for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
         if (!m_usable[j]) {
             continue;
         }
+        const bool limited = supplyOf(m_model, static_cast<int>(j)) >= 0;
         for (std::size_t t = 0; t < demand.size(); ++t) {
             const std::int64_t w = m_model.weight[t];
-            if (demand[t] <= 0 || w > m_model.capacity[j]) {
+            if (demand[t] <= 0 || w > m_model.capacity[j] || (limited && unlimitedFits[t])) {
                 continue;
             }
             const std::int64_t fit = w <= 0 ? demand[t] : m_model.capacity[j] / w;
@@ -214,9 +230,10 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
     const std::size_t stocks = m_model.capacity.size();
     const int usableCount = static_cast<int>(std::count(m_usable.begin(), m_usable.end(), true));
     const int perStock = std::max(2, 12 / std::max(1, usableCount));
-    // Smoothing needs the bound of any dual vector, which the supply rows would enter: without
-    // them it prices at a point between the master's duals and those of the best bound so far.
-    DualSmoothing smoothing(limitedSupply(m_model) ? 0.0 : smoothingWeight);
+    // Smoothing prices at a point between the master's duals and those of the best bound so far;
+    // with supply rows that bound has the supplies in it.
+    const bool limited = limitedSupply(m_model);
+    DualSmoothing smoothing(smoothingWeight);
     m_stepBound = 0.0;
     for (int round = 0;; ++round) {
         if (!m_master->solve()) {
@@ -227,6 +244,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
         }
         const double z = m_master->objective() * m_scale;
         const std::vector<double> duals = m_master->duals();
+        // A limited kind's row dual (never positive) raises the value a new bar of it must have:
+        // a remnant already used up in the LP is worth a column only when it beats that.
+        const std::vector<double> supplyDuals = m_master->supplyDuals();
         int added = 0;
         for (smoothing.startRound(); added == 0; smoothing.mispriced()) {
             const std::vector<double> prices = smoothing.point(duals);
@@ -239,9 +259,12 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                 }
             }
             // Farley's bound: the prices scaled by 1 / theta are feasible for the full LP (at the
-            // master's duals, whose value is z, theta is at least 1 but for rounding).
+            // master's duals, whose value is z, theta is at least 1 but for rounding). Supply rows
+            // enter the bound of their own.
             double lb = 0.0;
-            if (smoothing.atMaster()) {
+            if (limited) {
+                lb = supplyBound(demand, prices) * m_scale;
+            } else if (smoothing.atMaster()) {
                 lb = theta > 1.0 ? z / theta : z;
             } else if (theta > 0.0) {
                 lb = dualValue(demand, prices) * m_scale / theta;
@@ -260,7 +283,7 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                 if (!m_usable[j]) {
                     continue;
                 }
-                const double c = m_model.cost[j] / m_scale;
+                const double c = m_model.cost[j] / m_scale - supplyDuals[j];
                 const double threshold = c * (1.0 + 1e-9) + 1e-9;
                 const double floor = smoothing.atMaster() ? threshold : -1.0;
                 for (auto& found : m_knapsack.patterns(m_model.capacity[j], floor, perStock)) {
@@ -284,6 +307,35 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             return false;
         }
     }
+}
+
+double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const
+{
+    // For any plan x: cost(x) >= prices / theta . demand + the sum over the patterns of x of their
+    // reduced cost at prices / theta. Theta makes every pattern of an unlimited kind price out at
+    // no less than 0; a limited kind's patterns add at least its supply times its least reduced
+    // cost (when negative).
+    const std::size_t stocks = m_model.capacity.size();
+    double theta = 0.0;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
+            theta = std::max(
+                theta, m_knapsack.upperBound(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
+        }
+    }
+    if (!(theta > 0.0)) {
+        theta = 1.0;
+    }
+    double bound = dualValue(demand, prices) / theta;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        const int supply = supplyOf(m_model, static_cast<int>(j));
+        if (m_usable[j] && supply > 0) {
+            const double reduced
+                = m_model.cost[j] / m_scale - m_knapsack.upperBound(m_model.capacity[j]) / theta;
+            bound += supply * std::min(0.0, reduced);
+        }
+    }
+    return std::max(bound, 0.0);
 }
 
 void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed)
@@ -312,6 +364,14 @@ void PatternSearch::roundAndRepair(const std::vector<int>& demand, const ModelPl
                 offer(*exact.plan);
                 return;
             }
+        }
+    }
+    if (!nothingLeft(residual) && limitedSupply(m_model)) {
+        ModelPlan filled = fillLimitedFirst(m_model, m_usable, residual, plan, m_fill);
+        if (!filled.empty()) {
+            ModelPlan both = plan;
+            both.insert(both.end(), filled.begin(), filled.end());
+            offer(std::move(both));
         }
     }
     if (!nothingLeft(residual)) {

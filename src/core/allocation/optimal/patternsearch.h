@@ -48,6 +48,9 @@ private:
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
     /// when the solver failed or the time ran out.
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
+    /// Lagrangian bound (in the LP's cost units) at the covering prices the knapsack was last
+    /// solved for, with the limited kinds' supplies in it.
+    double supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const;
     void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
     void dive();
     /// CBC on the patterns generated so far, for the time that is left. With `allPatterns` (every

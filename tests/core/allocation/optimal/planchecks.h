@@ -53,11 +53,12 @@ inline void expectValidPlan(const CuttingStockInput& input, const CuttingStockRe
     EXPECT_EQ(result.barCount, static_cast<int>(result.bars.size()));
     EXPECT_DOUBLE_EQ(result.steelTotal, steel);
     // The bounds never exceed the plan, and a proven plan meets its bound.
-    const double objective = input.stockLengths.size() == 1 ? result.barCount : result.steelTotal;
+    const double objective = input.stockLengths.size() == 1 ? result.barCount : result.costTotal;
     EXPECT_LE(result.lpBound, result.lowerBound + 1e-6);
     EXPECT_LE(result.lowerBound, objective + 1e-6);
     if (result.provenOptimal) {
-        EXPECT_NEAR(result.lowerBound, objective, 1e-6);
+        // Bar costs that are no whole numbers (offcuts) leave the bound a hair below the plan.
+        EXPECT_NEAR(result.lowerBound, objective, 1e-6 * std::max(1.0, objective));
     }
 }
 

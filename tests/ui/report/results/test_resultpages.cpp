@@ -3,6 +3,7 @@
 // fixes of the first row on later sheets.
 #include "core/report/inspectionreport.h"
 #include "core/report/results/flawgeometry.h"
+#include "core/report/results/resultshittest.h"
 #include "core/report/results/resultslistops.h"
 #include "core/text/textops.h"
 #include "ui/report/locationsymbolwindow.h"
@@ -308,8 +309,7 @@ protected:
     /// Clicks the cell of (column, row) on the first sheet.
     void select(int column, int r)
     {
-        const int edges[]
-            = { 30, 55, 92, 115, 138, 161, 181, 201, 230, 255, 280, 305, 330, 355, 380, 405, 425 };
+        const auto& edges = flawgeometry::kColumnEdges;
         click(&page, (edges[column] + edges[column + 1]) / 2, 465 + r * 20 + 10);
     }
     FlawInputWindow* input() { return page.inputWindow(); }

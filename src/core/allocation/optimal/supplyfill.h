@@ -1,0 +1,19 @@
+// Plans on limited stock (offcuts next to standard lengths): the bars of the limited kinds that
+// are left each filled as full as the pieces allow, then the rest on the unlimited kinds.
+#pragma once
+
+#include "core/allocation/optimal/packingheuristics.h"
+#include "core/allocation/optimal/subsetsum.h"
+
+#include <vector>
+
+namespace varnholt::optimal {
+
+/// Plans `residual` after the bars of `taken` (which count against the supply): the limited kinds'
+/// bars left, largest first (or smallest first), each take the pieces that fill it best, then the
+/// heuristics plan what is left on the unlimited kinds. Of both orders the cheaper plan; empty
+/// when neither can plan every piece.
+ModelPlan fillLimitedFirst(const PackingModel& model, const std::vector<bool>& usable,
+    const std::vector<int>& residual, const ModelPlan& taken, SubsetSum& table);
+
+} // namespace varnholt::optimal
