@@ -247,7 +247,7 @@ bool PatternMaster::solve()
     // New columns keep the basis primal feasible (primal simplex); changed demands keep it dual
     // feasible (dual simplex). The solver keeps its work areas and factorization between the many
     // small re-solves instead of building them anew each time.
-    constexpr int keepWorkAreas = 1;
+    const int keepWorkAreas = m_keepWorkAreas ? 1 : 0;
     if (m_solvedOnce && m_demandChanged) {
         m_lp->dual(0, keepWorkAreas);
     } else {

@@ -65,6 +65,8 @@ public:
     /// The next solve starts from `basis` (a search tree's node from its parent's): columns added
     /// since are nonbasic, rows added since basic; the solver mends a basis that lost columns.
     void setBasis(const Basis& basis);
+    /// Whether the solver keeps its work areas and factorization between solves (the default).
+    void setKeepWorkAreas(bool keep) { m_keepWorkAreas = keep; }
 
     double objective() const;
     /// Duals of the covering rows (never negative).
@@ -101,6 +103,7 @@ private:
     std::uint64_t m_nextId = 0;
     std::set<Pattern> m_known;
     bool m_solvedOnce = false;
+    bool m_keepWorkAreas = true;
     bool m_demandChanged = false;
 };
 
