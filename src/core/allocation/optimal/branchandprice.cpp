@@ -105,9 +105,6 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
         costs.push_back(c / m_scale);
     }
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
-    // The tree adds rows, moves bounds and deletes columns between solves: with fresh work areas at
-    // each solve its searches on the hardest instances measured several times shorter.
-    m_master->setKeepWorkAreas(false);
     for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
         m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
     }
