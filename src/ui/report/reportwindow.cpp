@@ -315,8 +315,10 @@ bool ReportWindow::openFile()
     const QString shown = q(textFromPath(path));
     const OpenReportResult result = openReport(path, *m_report);
     if (!result.opened) {
-        ask(this, QStringLiteral("ファイルを開けません。\r\n%1").arg(shown), QStringLiteral("Error"),
-            MessageIcon::Warning, MessageButtons::Ok);
+        ask(this,
+            QStringLiteral("ファイルを開けません。\r\n%1\r\n%2")
+                .arg(shown, QString::fromStdString(result.reason)),
+            QStringLiteral("Error"), MessageIcon::Warning, MessageButtons::Ok);
         m_report->currentPage = m_shownPage;
         return false;
     }

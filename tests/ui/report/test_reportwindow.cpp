@@ -235,7 +235,9 @@ TEST(ReportWindow, OpenAsksBeforeAModifiedReportIsReplaced)
     EXPECT_FALSE(window.openFile());
     EXPECT_EQ(seam.messages.size(), 4);
     EXPECT_EQ(seam.messages.last().caption, QStringLiteral("Error"));
-    EXPECT_TRUE(seam.messages.last().text.contains(QStringLiteral("missing.ut")));
+    EXPECT_EQ(seam.messages.last().text,
+        QStringLiteral("ファイルを開けません。\r\n%1\r\nNo such file or directory")
+            .arg(dir.filePath(QStringLiteral("missing.ut"))));
     EXPECT_EQ(window.report().cover.companyLines[0].str(), u"検査会社");
     EXPECT_EQ(controlText(window.windowControl(kIdPath)->parentWidget(), kIdPath), file);
 }
