@@ -155,6 +155,15 @@ void BM_SmallJobOnOffcuts(benchmark::State& state)
     for (int i = 0; i < 30; ++i)
         rooms.push_back(offcutLength(random));
     const std::vector<optimal::StockKind> kinds = offcutKinds(rooms, { 9000 });
+    // The plan of today's optimal run for comparison: the offcuts filled, the rest proven optimal.
+    std::vector<Remnant> remnants;
+    for (double room : rooms)
+        remnants.push_back({ u"Z", room, room });
+    job.candidates = { 9000 };
+    const RemnantPlan filled = optimalRemnantPlan(job, remnants, planRemnants(job, remnants));
+    const optimal::CuttingStockResult rest = solveOptimalPlan(restJob(job, filled), { 9000 }, { 10.0 });
+    state.counters["filledNewBars"] = rest.barCount;
+    state.counters["filledOffcutsCut"] = static_cast<double>(filled.cuts.size());
     for (auto _ : state) {
         optimal::OptimalOptions options;
         options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;

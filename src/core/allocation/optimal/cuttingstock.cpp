@@ -237,7 +237,15 @@ CuttingStockResult solveCuttingStock(const CuttingStockInput& input, const Optim
         lowerBound = AchievableCosts(costs, result.costTotal + 1.0).roundUp(lpBound);
         result.lpComplete = false;
     }
-    result.provenOptimal = result.costTotal <= lowerBound + 1e-7 * std::max(1.0, lowerBound);
+    // With costs of their own (offcuts weighed far below new bars) a hundredth of a millimetre of
+    // the cheapest steel may tell two plans apart: the proof must not round it away.
+    double tolerance = 1e-7 * std::max(1.0, lowerBound);
+    for (std::size_t j = 0; j < costs.size(); ++j) {
+        if (costs[j] != input.stockLengths[j]) {
+            tolerance = std::min(tolerance, 0.005 * costs[j] / input.stockLengths[j]);
+        }
+    }
+    result.provenOptimal = result.costTotal <= lowerBound + tolerance;
     result.timeLimitReached = !result.provenOptimal
         && (std::chrono::steady_clock::now() >= deadline || (options.cancel && options.cancel->load()));
     if (input.stockLengths.size() == 1) {

@@ -236,9 +236,16 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
     DualSmoothing smoothing(smoothingWeight);
     m_stepBound = 0.0;
     for (int round = 0;; ++round) {
+        // The solver cannot be stopped midway: a solve that would end past the deadline (as long
+        // as the last one) is not started.
+        const auto before = Clock::now();
+        if (round > 0 && before + m_lastSolve > m_deadline) {
+            return false;
+        }
         if (!m_master->solve()) {
             return false;
         }
+        m_lastSolve = Clock::now() - before;
         if (round >= maxRounds) {
             return true;
         }
@@ -298,6 +305,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                     m_lpComplete = true;
                 }
                 return true;
+            }
+            if (added == 0 && timeUp()) {
+                return false; // a large table may take a while: no further point after the time
             }
         }
         if (timeUp()) {

@@ -83,6 +83,7 @@ private:
     bool m_stopAtBound = true; // the root column generation ends once the LP cannot raise the bound
     double m_stepBound = 0.0; // best LP bound (mm) of the last column generation's demands
     std::int64_t m_exactFillSteps = 0; // steps the exact fill took so far
+    Clock::duration m_lastSolve {}; // how long the master's last solve took
 };
 
 } // namespace varnholt::optimal
