@@ -192,6 +192,36 @@ void AtomicSave::removeTemporary()
     }
 }
 
+AtomicSaveBuffer::AtomicSaveBuffer(AtomicSave& save)
+    : m_save(save)
+    , m_block(64 * 1024)
+{
+    setp(m_block.data(), m_block.data() + m_block.size());
+}
+
+bool AtomicSaveBuffer::passOn()
+{
+    const auto filled = static_cast<std::size_t>(pptr() - pbase());
+    setp(m_block.data(), m_block.data() + m_block.size());
+    return filled == 0 || m_save.write(std::string_view(m_block.data(), filled));
+}
+
+AtomicSaveBuffer::int_type AtomicSaveBuffer::overflow(int_type c)
+{
+    if (!passOn())
+        return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+}
+
+int AtomicSaveBuffer::sync()
+{
+    return passOn() ? 0 : -1;
+}
+
 SaveResult saveFileReporting(const fs::path& path, std::string_view bytes)
 {
     AtomicSave save(path);

@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnholt {
 
@@ -68,6 +70,26 @@ private:
     int m_fd = -1;
     std::optional<unsigned> m_keptMode;
     bool m_committed = false;
+};
+
+/// The stream buffer of a save in progress, for writers that write to a std::ostream: the bytes
+/// go to the temporary file in blocks, so a large file is never held whole in memory. A failed
+/// save fails the stream.
+class AtomicSaveBuffer : public std::streambuf {
+public:
+    explicit AtomicSaveBuffer(AtomicSave& save);
+    AtomicSaveBuffer(const AtomicSaveBuffer&) = delete;
+    AtomicSaveBuffer& operator=(const AtomicSaveBuffer&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    bool passOn();
+
+    AtomicSave& m_save;
+    std::vector<char> m_block;
 };
 
 /// The steps of a save at which the test seam can make it fail.

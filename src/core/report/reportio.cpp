@@ -70,8 +70,18 @@ std::string reportFileBytes(const InspectionReport& report)
 
 bool saveReport(const std::filesystem::path& path, InspectionReport& report, std::string* reason)
 {
-    const SaveResult saved = path.empty() ? SaveResult { false, "no file name" }
-                                          : saveFileReporting(path, reportFileBytes(report));
+    SaveResult saved { false, "no file name" };
+    if (!path.empty()) {
+        // Streamed into the save, so a report of many pages is not held twice in memory.
+        AtomicSave save(path);
+        if (!save.failed()) {
+            AtomicSaveBuffer buffer(save);
+            std::ostream out(&buffer);
+            writeReport(out, report);
+            out.flush();
+        }
+        saved = save.commit();
+    }
     if (!saved) {
         if (reason)
             *reason = saved.reason;

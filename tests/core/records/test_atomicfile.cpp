@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -180,6 +181,43 @@ TEST_F(AtomicFileTest, StepwiseSaveCommitsOrLeavesNothing)
     save.write("two");
     EXPECT_TRUE(save.commit().saved);
     EXPECT_EQ(readWholeFile(file), "one two");
+}
+
+// A stream over the save passes every byte on across its blocks; a write error fails the stream
+// and the commit, and the old file stays.
+TEST_F(AtomicFileTest, StreamedSaveWritesAcrossBlocksOrKeepsTheOldFile)
+{
+    const fs::path file = m_dir / "big.ut";
+    ASSERT_TRUE(saveFileAtomically(file, "old"));
+    std::string expected;
+    for (int i = 0; i < 50000; ++i)
+        expected += std::to_string(i) + (i % 7 ? ' ' : '\n');
+    ASSERT_GT(expected.size(), 3u * 64 * 1024);
+    {
+        AtomicSave save(file);
+        AtomicSaveBuffer buffer(save);
+        std::ostream out(&buffer);
+        for (int i = 0; i < 50000; ++i)
+            out << i << (i % 7 ? ' ' : '\n');
+        out.flush();
+        EXPECT_TRUE(out.good());
+        EXPECT_EQ(readWholeFile(file), "old"); // nothing replaced before the commit
+        EXPECT_TRUE(save.commit().saved);
+    }
+    EXPECT_EQ(readWholeFile(file), expected);
+
+    {
+        ScopedSaveFailure full(SaveStep::Write, ENOSPC);
+        AtomicSave save(file);
+        AtomicSaveBuffer buffer(save);
+        std::ostream out(&buffer);
+        out << "short";
+        out.flush();
+        EXPECT_FALSE(out.good());
+        EXPECT_EQ(save.commit().reason, std::strerror(ENOSPC));
+    }
+    EXPECT_EQ(readWholeFile(file), expected);
+    EXPECT_EQ(entries(m_dir), 1u);
 }
 
 TEST_F(AtomicFileTest, OpenRefusesAnythingButARegularFile)

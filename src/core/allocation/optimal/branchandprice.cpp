@@ -105,9 +105,6 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
         costs.push_back(c / m_scale);
     }
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
-    // The tree adds rows, moves bounds and deletes columns between solves: with fresh work areas at
-    // each solve its searches on the hardest instances measured several times shorter.
-    m_master->setKeepWorkAreas(false);
     for (std::size_t t = 0; t < m_model.demand.size(); ++t) {
         m_master->setDemand(static_cast<int>(t), m_model.demand[t]);
     }
@@ -122,7 +119,7 @@ TreeOutcome BranchAndPrice::run(const std::vector<Pattern>& columns, double root
         }
     }
 
-    std::vector<Node> stack { Node { {}, rootBound } };
+    std::vector<Node> stack { Node { {}, rootBound, nullptr } };
     while (!stack.empty()) {
         if (timeUp()) {
             // The open nodes bound what is left of the search.
@@ -163,6 +160,10 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     m_master->clearArcBounds();
     for (const ArcBound& b : node.bounds) {
         m_master->setArcBounds(b.arc, b.lower, b.upper, m_model.weight);
+    }
+    if (node.basis) {
+        // After a subtree or a dive the master's last basis lies far from this node's LP.
+        m_master->setBasis(*node.basis);
     }
     double bound = node.bound;
     bool pruned = false;
@@ -212,6 +213,7 @@ BranchAndPrice::Result BranchAndPrice::solveNode(const Node& node, std::vector<N
     }
     const double f = flow[*pick];
     Node down = node, up = node;
+    down.basis = up.basis = std::make_shared<const PatternMaster::Basis>(m_master->basis());
     down.bounds.push_back({ *pick, -1e30, std::floor(f) });
     up.bounds.push_back({ *pick, std::ceil(f), 1e30 });
     down.bound = up.bound = bound;

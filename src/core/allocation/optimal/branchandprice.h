@@ -65,6 +65,7 @@ private:
     struct Node {
         std::vector<ArcBound> bounds;
         double bound = 0.0; ///< rounded bound inherited from the parent (mm)
+        std::shared_ptr<const PatternMaster::Basis> basis; ///< the parent's, to start the node's LP
     };
     enum class Result { Pruned, Settled, Branched, Stopped };
 

@@ -63,6 +63,7 @@ bool PatternMaster::addPattern(const Pattern& pattern)
     const double cost = pattern.stock < 0 ? 0.0 : m_costs[static_cast<std::size_t>(pattern.stock)];
     m_lp->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX, cost);
     m_patterns.push_back(pattern);
+    m_columnIds.push_back(m_nextId++);
     return true;
 }
 
@@ -110,6 +111,7 @@ void PatternMaster::addArtificial(int row, double element)
     const double cost = 1000.0 * (1.0 + *std::max_element(m_costs.begin(), m_costs.end()));
     m_lp->addColumn(1, &row, &element, 0.0, COIN_DBL_MAX, cost);
     m_patterns.push_back({ artificialStock, {} });
+    m_columnIds.push_back(m_nextId++);
 }
 
 std::size_t PatternMaster::purge(double minReducedCost)
@@ -151,7 +153,9 @@ std::size_t PatternMaster::dropColumns(const std::vector<int>& drop)
     }
     m_lp->deleteColumns(static_cast<int>(drop.size()), drop.data());
     std::vector<Pattern> kept;
+    std::vector<std::uint64_t> keptIds;
     kept.reserve(m_patterns.size() - drop.size());
+    keptIds.reserve(m_patterns.size() - drop.size());
     std::size_t next = 0;
     for (std::size_t c = 0; c < m_patterns.size(); ++c) {
         if (next < drop.size() && static_cast<std::size_t>(drop[next]) == c) {
@@ -159,9 +163,11 @@ std::size_t PatternMaster::dropColumns(const std::vector<int>& drop)
             ++next;
         } else {
             kept.push_back(std::move(m_patterns[c]));
+            keptIds.push_back(m_columnIds[c]);
         }
     }
     m_patterns = std::move(kept);
+    m_columnIds = std::move(keptIds);
     return drop.size();
 }
 
@@ -253,6 +259,47 @@ bool PatternMaster::solve()
         m_lp->primal();
     }
     return m_lp->isProvenOptimal();
+}
+
+PatternMaster::Basis PatternMaster::basis() const
+{
+    Basis out;
+    for (std::size_t c = 0; c < m_patterns.size(); ++c) {
+        if (m_lp->getColumnStatus(static_cast<int>(c)) == ClpSimplex::basic) {
+            out.basicColumns.push_back(m_columnIds[c]); // ids ascend with the columns
+        }
+    }
+    for (int r = 0; r < m_lp->numberRows(); ++r) {
+        out.rowStatus.push_back(static_cast<unsigned char>(m_lp->getRowStatus(r)));
+    }
+    return out;
+}
+
+void PatternMaster::setBasis(const Basis& basis)
+{
+    double* x = m_lp->primalColumnSolution();
+    for (std::size_t c = 0; c < m_patterns.size(); ++c) {
+        const bool basic
+            = std::binary_search(basis.basicColumns.begin(), basis.basicColumns.end(), m_columnIds[c]);
+        m_lp->setColumnStatus(static_cast<int>(c), basic ? ClpSimplex::basic : ClpSimplex::atLowerBound);
+        if (!basic) {
+            x[c] = 0.0;
+        }
+    }
+    const double* lower = m_lp->rowLower();
+    const double* upper = m_lp->rowUpper();
+    for (int r = 0; r < m_lp->numberRows(); ++r) {
+        auto status = static_cast<std::size_t>(r) < basis.rowStatus.size()
+            ? static_cast<ClpSimplex::Status>(basis.rowStatus[static_cast<std::size_t>(r)])
+            : ClpSimplex::basic;
+        // A row at a bound it no longer has (a branch's row lifted) becomes basic.
+        if ((status == ClpSimplex::atLowerBound && lower[r] <= -COIN_DBL_MAX)
+            || (status == ClpSimplex::atUpperBound && upper[r] >= COIN_DBL_MAX)) {
+            status = ClpSimplex::basic;
+        }
+        m_lp->setRowStatus(r, status);
+    }
+    m_demandChanged = true;
 }
 
 double PatternMaster::objective() const

@@ -6,6 +6,7 @@
 #include "core/allocation/optimal/arcpricing.h"
 #include "core/allocation/optimal/boundedknapsack.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +27,12 @@ struct Pattern {
 
 class PatternMaster {
 public:
+    /// Which columns and rows were basic after a solve, to start a later solve from there.
+    struct Basis {
+        std::vector<std::uint64_t> basicColumns; ///< column ids, ascending
+        std::vector<unsigned char> rowStatus; ///< per row of the time
+    };
+
     /// The stock of the artificial columns that keep the rows of branches and supplies feasible.
     static constexpr int artificialStock = -2;
 
@@ -53,6 +60,11 @@ public:
 
     /// Re-optimises; false when the solver did not reach an optimum.
     bool solve();
+    /// The basis of the last solve.
+    Basis basis() const;
+    /// The next solve starts from `basis` (a search tree's node from its parent's): columns added
+    /// since are nonbasic, rows added since basic; the solver mends a basis that lost columns.
+    void setBasis(const Basis& basis);
     /// Whether the solver keeps its work areas and factorization between solves (the default).
     void setKeepWorkAreas(bool keep) { m_keepWorkAreas = keep; }
 
@@ -87,6 +99,8 @@ private:
     std::vector<std::int64_t> m_weight; // for the arcs of new columns
     std::vector<double> m_costs;
     std::vector<Pattern> m_patterns;
+    std::vector<std::uint64_t> m_columnIds; // per column, never reused
+    std::uint64_t m_nextId = 0;
     std::set<Pattern> m_known;
     bool m_solvedOnce = false;
     bool m_keepWorkAreas = true;

@@ -308,6 +308,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                 }
                 return true;
             }
+            if (added == 0 && timeUp()) {
+                return false; // a large table may take a while: no further point after the time
+            }
         }
         if (timeUp()) {
             return false;
