@@ -190,7 +190,7 @@ TEST(OffcutKinds, TheTimeLimitAndTheCancelFlagEndTheRun)
     std::vector<optimal::StockKind> kinds;
     const AllocationJob job = largeJob(kinds);
     optimal::OptimalOptions options;
-    options.timeLimitSeconds = 600;
+    options.timeLimitSeconds = 0.1;
     const optimal::CuttingStockResult limited = solveOptimalPlanOnKinds(job, kinds, options);
     expectValidPlan(inputOf(job, kinds), limited);
     // Generous against slow builds (sanitizers, two cores); a run past its limit takes far longer.
