@@ -31,13 +31,8 @@ PatternMaster::PatternMaster(int rowCount, std::vector<double> costs)
 
 PatternMaster::~PatternMaster() = default;
 
-bool PatternMaster::addPattern(const Pattern& pattern)
+void PatternMaster::appendColumn(const Pattern& pattern, std::vector<int>& rows, std::vector<double>& elements)
 {
-    if (pattern.counts.empty() || !m_known.insert(pattern).second) {
-        return false;
-    }
-    std::vector<int> rows;
-    std::vector<double> elements;
     for (const auto& [t, n] : pattern.counts) {
         rows.push_back(t);
         elements.push_back(static_cast<double>(n));
@@ -60,11 +55,53 @@ bool PatternMaster::addPattern(const Pattern& pattern)
             }
         }
     }
-    const double cost = pattern.stock < 0 ? 0.0 : m_costs[static_cast<std::size_t>(pattern.stock)];
-    m_lp->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX, cost);
+}
+
+double PatternMaster::costOf(const Pattern& pattern) const
+{
+    return pattern.stock < 0 ? 0.0 : m_costs[static_cast<std::size_t>(pattern.stock)];
+}
+
+bool PatternMaster::addPattern(const Pattern& pattern)
+{
+    if (pattern.counts.empty() || !m_known.insert(pattern).second) {
+        return false;
+    }
+    std::vector<int> rows;
+    std::vector<double> elements;
+    appendColumn(pattern, rows, elements);
+    m_lp->addColumn(
+        static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX, costOf(pattern));
     m_patterns.push_back(pattern);
     m_columnIds.push_back(m_nextId++);
     return true;
+}
+
+std::size_t PatternMaster::addPatterns(const std::vector<Pattern>& patterns)
+{
+    // The solver resizes its arrays for each column added alone.
+    std::vector<CoinBigIndex> starts { 0 };
+    std::vector<int> rows;
+    std::vector<double> elements;
+    std::vector<double> costs;
+    for (const Pattern& pattern : patterns) {
+        if (pattern.counts.empty() || !m_known.insert(pattern).second) {
+            continue;
+        }
+        appendColumn(pattern, rows, elements);
+        starts.push_back(static_cast<CoinBigIndex>(rows.size()));
+        costs.push_back(costOf(pattern));
+        m_patterns.push_back(pattern);
+        m_columnIds.push_back(m_nextId++);
+    }
+    if (costs.empty()) {
+        return 0;
+    }
+    const std::vector<double> lower(costs.size(), 0.0);
+    const std::vector<double> upper(costs.size(), COIN_DBL_MAX);
+    m_lp->addColumns(static_cast<int>(costs.size()), lower.data(), upper.data(), costs.data(), starts.data(),
+        rows.data(), elements.data());
+    return costs.size();
 }
 
 void PatternMaster::setDemand(int type, double pieces)
@@ -244,6 +281,12 @@ std::map<PatternArc, double> PatternMaster::arcDuals() const
 
 bool PatternMaster::solve()
 {
+    if (m_deadline) {
+        // Stopped midway the solver keeps a basis, not an optimum: the caller keeps its plan.
+        const double left
+            = std::chrono::duration<double>(*m_deadline - std::chrono::steady_clock::now()).count();
+        m_lp->setMaximumWallSeconds(std::max(left, 0.0));
+    }
     // New columns keep the basis primal feasible (primal simplex); changed demands keep it dual
     // feasible (dual simplex). The solver keeps its work areas and factorization between the many
     // small re-solves instead of building them anew each time.
@@ -255,10 +298,11 @@ bool PatternMaster::solve()
     }
     m_solvedOnce = true;
     m_demandChanged = false;
-    if (!m_lp->isProvenOptimal()) {
+    if (!m_lp->isProvenOptimal() && !m_lp->isIterationLimitReached()) {
         m_lp->primal();
     }
-    return m_lp->isProvenOptimal();
+    m_optimal = m_lp->isProvenOptimal();
+    return m_optimal;
 }
 
 PatternMaster::Basis PatternMaster::basis() const

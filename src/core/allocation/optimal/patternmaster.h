@@ -6,9 +6,11 @@
 #include "core/allocation/optimal/arcpricing.h"
 #include "core/allocation/optimal/boundedknapsack.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +46,9 @@ public:
 
     /// Adds a pattern unless it is already a column; returns whether it was added.
     bool addPattern(const Pattern& pattern);
+    /// Adds the patterns that are not yet columns in one block (far cheaper than one by one for
+    /// many); returns how many were added.
+    std::size_t addPatterns(const std::vector<Pattern>& patterns);
 
     /// Sets the number of pieces of a type that the columns must cover.
     void setDemand(int type, double pieces);
@@ -58,8 +63,13 @@ public:
     /// Limits the bars of a stock length (a row: the columns of that length at most `bars`).
     void setSupply(int stock, double bars);
 
-    /// Re-optimises; false when the solver did not reach an optimum.
+    /// Re-optimises; false when the solver did not reach an optimum (also when it was stopped at
+    /// the deadline: its values are then not to be used).
     bool solve();
+    /// Whether the last solve reached an optimum.
+    bool optimal() const { return m_optimal; }
+    /// Solves stop once this time has passed.
+    void setDeadline(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
     /// The basis of the last solve.
     Basis basis() const;
     /// The next solve starts from `basis` (a search tree's node from its parent's): columns added
@@ -88,6 +98,9 @@ public:
     const std::vector<Pattern>& patterns() const { return m_patterns; }
 
 private:
+    /// The rows and elements of a pattern's column, appended.
+    void appendColumn(const Pattern& pattern, std::vector<int>& rows, std::vector<double>& elements);
+    double costOf(const Pattern& pattern) const;
     int rowOf(const PatternArc& arc, const std::vector<std::int64_t>& weight);
     void addArtificial(int row, double element);
 
@@ -105,6 +118,8 @@ private:
     bool m_solvedOnce = false;
     bool m_keepWorkAreas = true;
     bool m_demandChanged = false;
+    bool m_optimal = false;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
 } // namespace varnholt::optimal

@@ -46,6 +46,18 @@ PatternSearch::PatternSearch(const PackingModel& model, Clock::time_point deadli
 
 PatternSearch::~PatternSearch() = default;
 
+ModelPlan PatternSearch::firstPlan(const std::vector<int>& demand) const
+{
+    // With the time already up a single stock length of unlimited supply takes one quick packing,
+    // not the best of several: the default plan still stands in when it is better.
+    const auto usable = std::count(m_usable.begin(), m_usable.end(), true);
+    if (usable == 1 && !limitedSupply(m_model) && timeUp()) {
+        const auto j = std::find(m_usable.begin(), m_usable.end(), true) - m_usable.begin();
+        return firstFitDecreasing(m_model, demand, static_cast<int>(j));
+    }
+    return heuristicPlan(m_model, demand, m_usable);
+}
+
 bool PatternSearch::closed() const
 {
     return !m_best.empty() && m_bestCost <= m_bound + 1e-7 * std::max(1.0, m_bound);
@@ -84,7 +96,7 @@ SearchOutcome PatternSearch::run()
         }
     }
 
-    offer(heuristicPlan(m_model, demand, m_usable));
+    offer(firstPlan(demand));
     if (limitedSupply(m_model)) {
         // Offcuts: the heuristics above pack on one kind at a time and use few of them.
         if (ModelPlan filled = fillLimitedFirst(m_model, m_usable, demand, {}, m_fill); !filled.empty()) {
@@ -116,13 +128,14 @@ SearchOutcome PatternSearch::run()
         m_bound = std::max(m_bound, bars * m_model.cost[j]);
     }
 
-    if (!closed()) {
+    // No stage starts once the time is up: the first plan is kept.
+    if (!closed() && !timeUp()) {
         startMaster();
         generateColumns(demand, true, std::numeric_limits<int>::max());
-        if (!closed()) {
+        if (!closed() && m_master->optimal()) {
             roundAndRepair(demand, {}); // also when the time is up: the LP in hand rounds cheaply
         }
-        if (!closed() && !timeUp()) {
+        if (!closed() && !timeUp() && m_master->optimal()) {
             dive();
         }
         if (!closed() && !timeUp() && BranchAndPrice::suits(m_model, m_usable)) {
@@ -147,10 +160,13 @@ SearchOutcome PatternSearch::run()
         // The plan is settled, but the LP value is reported too: finish the root LP when that is
         // cheap next to the search (a tenth of its time); otherwise only the bound is reported.
         const auto now = Clock::now();
+        const Clock::time_point limit = m_deadline;
         m_deadline = std::min(m_deadline, now + (now - m_started) / 10 + std::chrono::milliseconds(20));
         if (!m_master) {
             startMaster();
         }
+        // Only the time limit stops a solve: one started here may end past the tenth.
+        m_master->setDeadline(limit);
         m_stopAtBound = false;
         generateColumns(demand, true, std::numeric_limits<int>::max());
     }
@@ -172,6 +188,7 @@ void PatternSearch::startMaster()
         costs.push_back(c / m_scale);
     }
     m_master = std::make_unique<PatternMaster>(static_cast<int>(m_model.weight.size()), costs);
+    m_master->setDeadline(m_deadline);
     for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
         if (supplyOf(m_model, static_cast<int>(j)) >= 0) {
             m_master->setSupply(static_cast<int>(j), supplyOf(m_model, static_cast<int>(j)));
@@ -182,8 +199,9 @@ void PatternSearch::startMaster()
 
 void PatternSearch::seedColumns(const std::vector<int>& demand)
 {
+    std::vector<Pattern> seeds;
     for (const ModelBar& bar : m_best) {
-        m_master->addPattern({ bar.stock, countsOf(bar) });
+        seeds.push_back({ bar.stock, countsOf(bar) });
     }
     // Exchanges between neighbours in length.
     std::vector<int> order;
@@ -194,7 +212,7 @@ void PatternSearch::seedColumns(const std::vector<int>& demand)
         return m_model.weight[static_cast<std::size_t>(a)] > m_model.weight[static_cast<std::size_t>(b)];
     });
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        m_master->addPattern({ -1, { { order[i], -1 }, { order[i + 1], 1 } } });
+        seeds.push_back({ -1, { { order[i], -1 }, { order[i + 1], 1 } } });
     }
     // One column of each type alone on each stock length keeps every demand coverable. Limited
     // kinds (many remnants) add such columns only for the types no unlimited kind holds: the
@@ -219,9 +237,10 @@ void PatternSearch::seedColumns(const std::vector<int>& demand)
             }
             const std::int64_t fit = w <= 0 ? demand[t] : m_model.capacity[j] / w;
             const int n = static_cast<int>(std::min<std::int64_t>(fit, demand[t]));
-            m_master->addPattern({ static_cast<int>(j), { { static_cast<int>(t), n } } });
+            seeds.push_back({ static_cast<int>(j), { { static_cast<int>(t), n } } });
         }
     }
+    m_master->addPatterns(seeds);
 }
 
 bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, int maxRounds)

@@ -41,6 +41,8 @@ private:
     bool timeUp() const { return (m_cancel && m_cancel->load()) || Clock::now() >= m_deadline; }
     double roundUp(double steel) const { return m_costs->roundUp(steel); }
     bool closed() const;
+    /// The heuristic plan the search starts from.
+    ModelPlan firstPlan(const std::vector<int>& demand) const;
     /// Keeps the plan when it is the best so far; false when it needs more bars than there are.
     bool offer(ModelPlan plan);
     void startMaster();
