@@ -4,7 +4,9 @@
 #include "core/allocation/optimal/optimalchoice.h"
 #include "core/allocation/optimal/optimalplan.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace varnholt;
@@ -110,5 +112,51 @@ TEST(OptimalChoice, CancelEndsEverySearchWithAPlanNoWorseThanTheDefaultAndTellsP
         ASSERT_TRUE(c.result.solved);
         EXPECT_LE(c.result.steelTotal, c.defaultSteel);
         EXPECT_TRUE(c.result.provenOptimal || c.result.timeLimitReached);
+    }
+}
+
+TEST(OptimalChoice, ADeadlinePassedBeforeTheSearchStillGivesValidPlansMarkedCutShort)
+{
+    AllocationJob job;
+    std::vector<double> pieces;
+    for (int i = 0; i < 300; ++i)
+        pieces.push_back(700 + (i * 7919) % 4300);
+    fillJob(job, 2, 0, 0, pieces);
+    const CandidateEvaluation evaluation = evaluate(job, { 12000, 9000, 6000 });
+    for (const bool mixed : { false, true }) {
+        SCOPED_TRACE(mixed ? "mixed" : "per candidate");
+        OptimalChoiceRequest request;
+        request.mixed = mixed;
+        request.deadline = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+        const OptimalChoice choice = chooseOptimalPlan(job, evaluation, request);
+        ASSERT_TRUE(choice.solved) << choice.error;
+        EXPECT_TRUE(choice.cutShort);
+        std::vector<const optimal::CuttingStockResult*> plans;
+        if (mixed) {
+            ASSERT_TRUE(choice.mixed);
+            plans.push_back(&*choice.mixed);
+            EXPECT_LE(choice.mixed->steelTotal, choice.defaultProposedSteel);
+        }
+        for (const OptimalCandidate& c : choice.candidates) {
+            EXPECT_LE(c.result.steelTotal, c.defaultSteel) << c.length;
+            plans.push_back(&c.result);
+        }
+        for (const optimal::CuttingStockResult* plan : plans) {
+            ASSERT_TRUE(plan->solved);
+            // The first plan may meet the simple bounds; otherwise it is marked as cut short.
+            EXPECT_NE(plan->provenOptimal, plan->timeLimitReached);
+            // Every piece on exactly one bar, and every bar holds its pieces with the kerfs.
+            std::vector<int> placed(pieces.size(), 0);
+            for (const optimal::CutBar& bar : plan->bars) {
+                double used = 0;
+                for (int index : bar.pieces) {
+                    ++placed[static_cast<std::size_t>(index)];
+                    used += job.pieces[static_cast<std::size_t>(index)].length;
+                }
+                used += 2.0 * static_cast<double>(bar.pieces.size() - 1);
+                EXPECT_LE(used, bar.stockLength);
+            }
+            EXPECT_EQ(std::count(placed.begin(), placed.end(), 1), static_cast<long>(pieces.size()));
+        }
     }
 }
