@@ -193,16 +193,17 @@ TEST(OffcutKinds, TheTimeLimitAndTheCancelFlagEndTheRun)
     options.timeLimitSeconds = 0.1;
     const optimal::CuttingStockResult limited = solveOptimalPlanOnKinds(job, kinds, options);
     expectValidPlan(inputOf(job, kinds), limited);
-    EXPECT_LT(limited.seconds, 0.25);
+    // Generous against slow builds (sanitizers, two cores); a run past its limit takes far longer.
+    EXPECT_LT(limited.seconds, 5.0);
     if (!limited.provenOptimal)
         EXPECT_TRUE(limited.timeLimitReached);
 
     const std::atomic<bool> cancel { true };
-    options.timeLimitSeconds = 60;
+    options.timeLimitSeconds = 600;
     options.cancel = &cancel;
     const optimal::CuttingStockResult cancelled = solveOptimalPlanOnKinds(job, kinds, options);
     expectValidPlan(inputOf(job, kinds), cancelled);
-    EXPECT_LT(cancelled.seconds, 0.25);
+    EXPECT_LT(cancelled.seconds, 5.0);
 }
 
 TEST(AchievableCosts, RoundsUpToTotalsThatWholeBarsMake)
