@@ -131,19 +131,18 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
 
 // A list whose rows need more memory than the process may have (a sparse file of empty records)
 // ends with a message and exit 1, not with an abort.
-// GCC says it builds with the address sanitizer by a macro, clang by a feature test.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNHOLT_ADDRESS_SANITIZER 1
-#endif
-#endif
+// g++ and clang say differently that the address sanitizer is on.
 #if defined(__SANITIZE_ADDRESS__)
-#define VARNHOLT_ADDRESS_SANITIZER 1
+#define CLI_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CLI_UNDER_ASAN 1
+#endif
 #endif
 
 TEST_F(BadInputCli, MemoryThatCannotBeHadEndsWithExitCode1)
 {
-#if defined(VARNHOLT_ADDRESS_SANITIZER)
+#ifdef CLI_UNDER_ASAN
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     const fs::path sparse = file("sparse.len", "");
