@@ -129,8 +129,6 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
     }
 }
 
-// A list whose rows need more memory than the process may have (a sparse file of empty records)
-// ends with a message and exit 1, not with an abort.
 // g++ and clang say differently that the address sanitizer is on.
 #if defined(__SANITIZE_ADDRESS__)
 #define CLI_UNDER_ASAN 1
@@ -140,6 +138,8 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
 #endif
 #endif
 
+// A list whose rows need more memory than the process may have (a sparse file of empty records)
+// ends with a message and exit 1, not with an abort.
 TEST_F(BadInputCli, MemoryThatCannotBeHadEndsWithExitCode1)
 {
 #ifdef CLI_UNDER_ASAN
