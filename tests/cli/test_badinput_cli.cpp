@@ -129,11 +129,20 @@ TEST_F(BadInputCli, NumbersNoPieceCanHaveAreRefusedWithExitCode2)
     }
 }
 
+// g++ and clang say differently that the address sanitizer is on.
+#if defined(__SANITIZE_ADDRESS__)
+#define CLI_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CLI_UNDER_ASAN 1
+#endif
+#endif
+
 // A list whose rows need more memory than the process may have (a sparse file of empty records)
 // ends with a message and exit 1, not with an abort.
 TEST_F(BadInputCli, MemoryThatCannotBeHadEndsWithExitCode1)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef CLI_UNDER_ASAN
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     const fs::path sparse = file("sparse.len", "");
