@@ -5,7 +5,43 @@
 #include "core/text/textops.h"
 #include "core/text/utf.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace varnholt::cli {
+
+namespace {
+
+// The plan's lines are built straight in UTF-8: a long plan has a million pieces, and formatting
+// each through the UTF-16 formatter costs seconds. The numbers come out as the C locale prints
+// them (std::to_chars), the same text the formatter gives.
+void appendInteger(std::string& out, long long value, std::size_t width = 0)
+{
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto size = static_cast<std::size_t>(end - buffer);
+    if (size < width)
+        out.append(width - size, ' ');
+    out.append(buffer, size);
+}
+
+void appendFixed(std::string& out, double value, int precision)
+{
+    char buffer[64];
+    const auto [end, ec]
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    if (ec == std::errc())
+        out.append(buffer, end);
+    else
+        out += toUtf8(formatString(precision == 0 ? u"%.0lf" : u"%.1lf", value));
+}
+
+bool hasSurrogate(std::u16string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+}
+
+} // namespace
 
 double planSteelTotal(const AllocationJob& job)
 {
@@ -28,17 +64,30 @@ void writePlanText(std::ostream& out, const AllocationJob& job, const CandidateE
     if (evaluation.hint)
         out << toUtf8(kChoiceHint) << '\n';
     const auto slots = piecesByBar(job);
+    std::string line;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const StockBar* bar = findBar(job, static_cast<std::int64_t>(k) + 1);
         if (!bar)
             continue;
-        std::u16string line = formatString(u"%3d 本目 %.1lfm", bar->number, bar->length / 1000);
+        line.clear();
+        appendInteger(line, bar->number, 3);
+        line += " 本目 ";
+        appendFixed(line, bar->length / 1000, 1);
+        line += 'm';
         for (std::size_t index : slots[k]) {
             const Piece& piece = job.pieces[index];
-            line += formatString(u"  %s(%d) %.1lf", piece.mark, piece.sequence, piece.length);
+            line += "  ";
+            // A lone surrogate is converted with what follows it, as in the whole line.
+            line += hasSurrogate(piece.mark) ? toUtf8(formatString(u"%s(", piece.mark))
+                                             : toUtf8(piece.mark) + '(';
+            appendInteger(line, piece.sequence);
+            line += ") ";
+            appendFixed(line, piece.length, 1);
         }
-        line += formatString(u"  残り %.0lf", bar->room());
-        out << toUtf8(line) << '\n';
+        line += "  残り ";
+        appendFixed(line, bar->room(), 0);
+        line += '\n';
+        out << line;
     }
 }
 
@@ -71,6 +120,7 @@ void writeBarsJson(JsonWriter& json, const AllocationJob& job)
     json.key("bars");
     json.beginArray();
     const auto slots = piecesByBar(job);
+    std::string line;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const StockBar* bar = findBar(job, static_cast<std::int64_t>(k) + 1);
         if (!bar)

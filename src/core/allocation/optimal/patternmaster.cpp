@@ -31,7 +31,8 @@ PatternMaster::PatternMaster(int rowCount, std::vector<double> costs)
 
 PatternMaster::~PatternMaster() = default;
 
-void PatternMaster::appendColumn(const Pattern& pattern, std::vector<int>& rows, std::vector<double>& elements)
+void PatternMaster::appendColumn(
+    const Pattern& pattern, std::vector<int>& rows, std::vector<double>& elements)
 {
     for (const auto& [t, n] : pattern.counts) {
         rows.push_back(t);

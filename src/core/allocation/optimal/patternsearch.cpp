@@ -347,8 +347,7 @@ double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vec
     double theta = 0.0;
     for (std::size_t j = 0; j < stocks; ++j) {
         if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
-            theta = std::max(
-                theta, m_knapsack.upperBound(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
+            theta = std::max(theta, m_knapsack.upperBound(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
         }
     }
     if (!(theta > 0.0)) {
