@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Wall time of "varnholt-cli allocate --optimal" on a list of 1,000,000 rows (one piece each, 300
 # to 5495 mm) against the same run without --optimal, for time limits 0.1, 1 and 10 s and one or
-# three candidates. The command should take about the limit, or the plain run where reading and
+# three candidates (and the mix of three at 0.1 s). The command should take about the limit, or the plain run where reading and
 # printing alone take longer. Usage: bench/allocation/cli-time-limit.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build-rel}
@@ -26,3 +26,4 @@ for stock in 6 6,8,10; do
     run --stock "$stock" --optimal --time-limit "$limit"
   done
 done
+run --stock 6,8,10 --optimal --mixed --time-limit 0.1

@@ -188,8 +188,8 @@ double planCost(const PackingModel& model, const ModelPlan& plan)
     return cost;
 }
 
-ModelPlan heuristicPlan(
-    const PackingModel& model, const std::vector<int>& demand, const std::vector<bool>& allowed)
+ModelPlan heuristicPlan(const PackingModel& model, const std::vector<int>& demand,
+    const std::vector<bool>& allowed, bool firstFitOnly)
 {
     // The stock length with the largest capacity takes what shorter lengths cannot.
     int longest = -1;
@@ -235,7 +235,7 @@ ModelPlan heuristicPlan(
             (model.weight[t] <= model.capacity[j] ? fits : rest)[t] = demand[t];
             any = any || rest[t] > 0;
         }
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < (firstFitOnly ? 1 : 2); ++pass) {
             ModelPlan plan = pass == 0 ? firstFitDecreasing(restricted, fits, j)
                                        : bestFitDecreasing(restricted, fits, j);
             if (any) {

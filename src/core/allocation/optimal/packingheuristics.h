@@ -33,8 +33,8 @@ double planCost(const PackingModel& model, const ModelPlan& plan);
 
 /// Best plan found by the heuristics for the stock lengths allowed by `allowed` (one flag per stock
 /// length); pieces too long for a stock length go to bars of the longest one. Empty when no piece
-/// can be planned on the allowed lengths.
-ModelPlan heuristicPlan(
-    const PackingModel& model, const std::vector<int>& demand, const std::vector<bool>& allowed);
+/// can be planned on the allowed lengths. `firstFitOnly` leaves out the slower best fit.
+ModelPlan heuristicPlan(const PackingModel& model, const std::vector<int>& demand,
+    const std::vector<bool>& allowed, bool firstFitOnly = false);
 
 } // namespace varnholt::optimal

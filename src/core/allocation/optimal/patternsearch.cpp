@@ -48,14 +48,10 @@ PatternSearch::~PatternSearch() = default;
 
 ModelPlan PatternSearch::firstPlan(const std::vector<int>& demand) const
 {
-    // With the time already up a single stock length of unlimited supply takes one quick packing,
-    // not the best of several: the default plan still stands in when it is better.
-    const auto usable = std::count(m_usable.begin(), m_usable.end(), true);
-    if (usable == 1 && !limitedSupply(m_model) && timeUp()) {
-        const auto j = std::find(m_usable.begin(), m_usable.end(), true) - m_usable.begin();
-        return firstFitDecreasing(m_model, demand, static_cast<int>(j));
-    }
-    return heuristicPlan(m_model, demand, m_usable);
+    // With the time already up one quick packing per stock length, not the best of several: the
+    // default plan still stands in when it is better. Limited kinds keep every heuristic, as a
+    // packing on too few bars is no plan.
+    return heuristicPlan(m_model, demand, m_usable, !limitedSupply(m_model) && timeUp());
 }
 
 bool PatternSearch::closed() const
