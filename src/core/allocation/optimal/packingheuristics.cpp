@@ -92,19 +92,20 @@ ModelPlan bestFitDecreasing(const PackingModel& model, const std::vector<int>& d
     for (int t : typesByWeight(model, demand)) {
         const std::int64_t w = model.weight[t];
         for (int q = 0; q < demand[t]; ++q) {
+            // The bar's entry is moved to its new room, not freed and allocated anew.
             auto it = rooms.lower_bound({ w, 0 });
-            std::size_t bar;
+            decltype(rooms)::node_type entry;
             if (it == rooms.end()) {
-                bar = plan.size();
                 plan.push_back({ stock, {}, 0 });
+                entry = rooms.extract(rooms.insert({ 0, plan.size() - 1 }));
             } else {
-                bar = it->second;
-                rooms.erase(it);
+                entry = rooms.extract(it);
             }
-            ModelBar& b = plan[bar];
+            ModelBar& b = plan[entry.value().second];
             b.types.push_back(t);
             b.load += w;
-            rooms.insert({ cap - b.load, bar });
+            entry.value().first = cap - b.load;
+            rooms.insert(std::move(entry));
         }
     }
     return plan;
