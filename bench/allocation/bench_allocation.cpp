@@ -25,10 +25,7 @@ void evaluateAndSelect(benchmark::State& state, AllocationJob& job)
 /// A shop job: 200 rows, quantities 1-100 (about 10,000 pieces), 14 candidates, kerf 2.
 void BM_ShopJob(benchmark::State& state)
 {
-    AllocationJob job;
-    job.kerf = 2;
-    job.candidates = bench::shopCandidates();
-    expandPieces(job, bench::shopRows(200, 100));
+    AllocationJob job = bench::shopJob();
     evaluateAndSelect(state, job);
 }
 BENCHMARK(BM_ShopJob)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -19,10 +19,7 @@ void BM_OptimalRunUiGap(benchmark::State& state)
 {
     int argc = 0;
     static QCoreApplication app(argc, nullptr);
-    AllocationJob job;
-    job.kerf = 2;
-    job.candidates = bench::shopCandidates();
-    expandPieces(job, bench::shopRows(200, 100));
+    AllocationJob job = bench::shopJob();
     const CandidateEvaluation evaluation = evaluateCandidates(job);
     using Clock = std::chrono::steady_clock;
     double longestGapMs = 0;

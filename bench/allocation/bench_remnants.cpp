@@ -18,13 +18,7 @@ namespace {
 
 const AllocationJob& shopJob()
 {
-    static const AllocationJob job = [] {
-        AllocationJob j;
-        j.kerf = 2;
-        j.candidates = bench::shopCandidates();
-        expandPieces(j, bench::shopRows(200, 100));
-        return j;
-    }();
+    static const AllocationJob job = bench::shopJob();
     return job;
 }
 

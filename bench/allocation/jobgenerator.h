@@ -4,6 +4,7 @@
 
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/memberrow.h"
+#include "core/allocation/planner.h"
 #include "core/text/textops.h"
 
 #include <cstdint>
@@ -30,6 +31,16 @@ inline std::vector<MemberRow> shopRows(int rows, int maxQuantity, std::uint64_t 
 inline std::array<double, kCandidateSlots> shopCandidates()
 {
     return { 13000, 12000, 11500, 11000, 10500, 10000, 9500, 9000, 8500, 8000, 7500, 7000, 6500, 6000 };
+}
+
+/// The shop job: 200 rows, quantities 1-100 (about 10,000 pieces), the fourteen candidates, kerf 2.
+inline AllocationJob shopJob()
+{
+    AllocationJob job;
+    job.kerf = 2;
+    job.candidates = shopCandidates();
+    expandPieces(job, shopRows(200, 100));
+    return job;
 }
 
 } // namespace varnholt::bench

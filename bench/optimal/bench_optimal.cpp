@@ -177,13 +177,7 @@ BENCHMARK_CAPTURE(BM_BinPacking, triplets, std::string("falkenauer_t"))
 
 AllocationJob& shopJob()
 {
-    static AllocationJob job = [] {
-        AllocationJob j;
-        j.kerf = 2;
-        j.candidates = bench::shopCandidates();
-        expandPieces(j, bench::shopRows(200, 100));
-        return j;
-    }();
+    static AllocationJob job = bench::shopJob();
     return job;
 }
 

@@ -2,6 +2,8 @@
 // binary splitting of the bounds, the arcs' values added where they start.
 #include "core/allocation/optimal/arcpricing.h"
 
+#include "core/allocation/optimal/cpufeatures.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -53,15 +55,6 @@ __attribute__((target("avx2"))) void relaxAvx2(
         bits[top >> 6] |= static_cast<std::uint64_t>(_mm256_movemask_pd(take)) << (top & 63);
     }
     relaxPlain<perPosition>(f, bits, w, lo, top, v);
-}
-
-bool hasAvx2()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
 }
 #endif
 

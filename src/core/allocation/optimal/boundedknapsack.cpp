@@ -1,6 +1,8 @@
 // Bounded knapsack by dynamic programming with binary splitting of the bounds, in fixed point.
 #include "core/allocation/optimal/boundedknapsack.h"
 
+#include "core/allocation/optimal/cpufeatures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -58,15 +60,6 @@ __attribute__((target("avx2"))) void relaxAvx2(
         bits[c >> 6] |= mask << (c & 63);
     }
     relaxPlain(f, bits, w, lo, c, v);
-}
-
-bool hasAvx2()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
 }
 #endif
 

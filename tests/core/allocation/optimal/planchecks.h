@@ -1,13 +1,48 @@
 // Checks of optimal plans written apart from the optimiser: every piece cut exactly as often as
-// wanted, and every bar holding its pieces under the fit rules.
+// wanted, every bar holding its pieces under the fit rules, and the fewest bins by exhaustive search.
 #pragma once
 
 #include "core/allocation/optimal/cuttingstock.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace varnholt::optimal::testing {
+
+// Fewest bins by exhaustive search (items longest first, each into an open bin of a distinct load
+// or a new one).
+inline int exhaustiveBins(std::vector<int> items, int capacity)
+{
+    std::sort(items.rbegin(), items.rend());
+    int best = static_cast<int>(items.size());
+    std::vector<int> bins;
+    std::function<void(std::size_t)> place = [&](std::size_t i) {
+        if (static_cast<int>(bins.size()) >= best) {
+            return;
+        }
+        if (i == items.size()) {
+            best = static_cast<int>(bins.size());
+            return;
+        }
+        std::vector<int> tried;
+        for (std::size_t b = 0; b < bins.size(); ++b) {
+            if (bins[b] + items[i] <= capacity
+                && std::find(tried.begin(), tried.end(), bins[b]) == tried.end()) {
+                tried.push_back(bins[b]);
+                bins[b] += items[i];
+                place(i + 1);
+                bins[b] -= items[i];
+            }
+        }
+        bins.push_back(items[i]);
+        place(i + 1);
+        bins.pop_back();
+    };
+    place(0);
+    return best;
+}
 
 /// Whether pieces of these lengths fit one bar: head trim with its kerf, each piece with a kerf,
 /// then either one kerf and the tail trim must still fit, or (no tail trim) the last kerf may fall

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace varnholt::optimal;
+using varnholt::optimal::testing::exhaustiveBins;
 using varnholt::optimal::testing::expectValidPlan;
 
 TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
@@ -168,39 +169,6 @@ TEST(ArcFixing, FixesExactlyTheArcsOfPatternsPricedAboveTheGap)
         EXPECT_EQ(std::set<PatternArc>(found.begin(), found.end()), expected) << "seed " << seed;
         EXPECT_EQ(found.size(), expected.size()) << "seed " << seed;
     }
-}
-
-// Fewest bins by exhaustive search (items longest first, each into an open bin of a distinct load
-// or a new one).
-int exhaustiveBins(std::vector<int> items, int capacity)
-{
-    std::sort(items.rbegin(), items.rend());
-    int best = static_cast<int>(items.size());
-    std::vector<int> bins;
-    std::function<void(std::size_t)> place = [&](std::size_t i) {
-        if (static_cast<int>(bins.size()) >= best) {
-            return;
-        }
-        if (i == items.size()) {
-            best = static_cast<int>(bins.size());
-            return;
-        }
-        std::vector<int> tried;
-        for (std::size_t b = 0; b < bins.size(); ++b) {
-            if (bins[b] + items[i] <= capacity
-                && std::find(tried.begin(), tried.end(), bins[b]) == tried.end()) {
-                tried.push_back(bins[b]);
-                bins[b] += items[i];
-                place(i + 1);
-                bins[b] -= items[i];
-            }
-        }
-        bins.push_back(items[i]);
-        place(i + 1);
-        bins.pop_back();
-    };
-    place(0);
-    return best;
 }
 
 struct GapCase {

@@ -5,6 +5,7 @@
 #include "core/allocation/optimal/exactfill.h"
 #include "core/allocation/optimal/packingheuristics.h"
 #include "core/allocation/optimal/packingmodel.h"
+#include "planchecks.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace varnholt::optimal;
+using varnholt::optimal::testing::exhaustiveBins;
 
 // One stock kind of `capacity`; the piece types are the distinct items, longest first.
 PackingModel modelOf(std::vector<int> items, std::int64_t capacity)
@@ -50,35 +52,6 @@ void expectPlanOf(const PackingModel& model, const std::vector<int>& pieces, con
         EXPECT_LE(load, model.capacity[0]);
     }
     EXPECT_EQ(cut, pieces);
-}
-
-// Fewest bins by exhaustive search over the placements of the items, longest first.
-int exhaustiveBins(std::vector<int> items, int capacity)
-{
-    std::sort(items.rbegin(), items.rend());
-    int best = static_cast<int>(items.size());
-    std::vector<int> bins;
-    std::function<void(std::size_t)> place = [&](std::size_t i) {
-        if (static_cast<int>(bins.size()) >= best) {
-            return;
-        }
-        if (i == items.size()) {
-            best = static_cast<int>(bins.size());
-            return;
-        }
-        for (std::size_t b = 0; b < bins.size(); ++b) {
-            if (bins[b] + items[i] <= capacity) {
-                bins[b] += items[i];
-                place(i + 1);
-                bins[b] -= items[i];
-            }
-        }
-        bins.push_back(items[i]);
-        place(i + 1);
-        bins.pop_back();
-    };
-    place(0);
-    return best;
 }
 
 TEST(ExactFill, RunToItsEndAgreesWithExhaustiveSearch)

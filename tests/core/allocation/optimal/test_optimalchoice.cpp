@@ -89,13 +89,20 @@ TEST(OptimalChoice, MixedPlanGivesItsBoundsInSteel)
     EXPECT_DOUBLE_EQ(mixed.mixed->steelTotal, 15000);
 }
 
-TEST(OptimalChoice, CancelEndsEverySearchWithAPlanNoWorseThanTheDefaultAndTellsProgress)
+// 300 pieces of 700-5000 mm, kerf 2: too many for a search to end at once.
+AllocationJob threeHundredPieces()
 {
     AllocationJob job;
     std::vector<double> pieces;
     for (int i = 0; i < 300; ++i)
         pieces.push_back(700 + (i * 7919) % 4300);
     fillJob(job, 2, 0, 0, pieces);
+    return job;
+}
+
+TEST(OptimalChoice, CancelEndsEverySearchWithAPlanNoWorseThanTheDefaultAndTellsProgress)
+{
+    AllocationJob job = threeHundredPieces();
     const CandidateEvaluation evaluation = evaluate(job, { 12000, 9000, 6000 });
     std::atomic<bool> cancel { true };
     std::vector<int> told;
@@ -117,11 +124,7 @@ TEST(OptimalChoice, CancelEndsEverySearchWithAPlanNoWorseThanTheDefaultAndTellsP
 
 TEST(OptimalChoice, ADeadlinePassedBeforeTheSearchStillGivesValidPlansMarkedCutShort)
 {
-    AllocationJob job;
-    std::vector<double> pieces;
-    for (int i = 0; i < 300; ++i)
-        pieces.push_back(700 + (i * 7919) % 4300);
-    fillJob(job, 2, 0, 0, pieces);
+    AllocationJob job = threeHundredPieces();
     const CandidateEvaluation evaluation = evaluate(job, { 12000, 9000, 6000 });
     for (const bool mixed : { false, true }) {
         SCOPED_TRACE(mixed ? "mixed" : "per candidate");
