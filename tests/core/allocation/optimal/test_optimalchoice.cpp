@@ -149,7 +149,7 @@ TEST(OptimalChoice, ADeadlinePassedBeforeTheSearchStillGivesValidPlansMarkedCutS
             // The first plan may meet the simple bounds; otherwise it is marked as cut short.
             EXPECT_NE(plan->provenOptimal, plan->timeLimitReached);
             // Every piece on exactly one bar, and every bar holds its pieces with the kerfs.
-            std::vector<int> placed(pieces.size(), 0);
+            std::vector<int> placed(static_cast<std::size_t>(job.pieceCount), 0);
             for (const optimal::CutBar& bar : plan->bars) {
                 double used = 0;
                 for (int index : bar.pieces) {
@@ -159,7 +159,7 @@ TEST(OptimalChoice, ADeadlinePassedBeforeTheSearchStillGivesValidPlansMarkedCutS
                 used += 2.0 * static_cast<double>(bar.pieces.size() - 1);
                 EXPECT_LE(used, bar.stockLength);
             }
-            EXPECT_EQ(std::count(placed.begin(), placed.end(), 1), static_cast<long>(pieces.size()));
+            EXPECT_EQ(std::count(placed.begin(), placed.end(), 1), static_cast<long>(job.pieceCount));
         }
     }
 }
