@@ -3,6 +3,7 @@
 
 #include "core/allocation/optimal/packingmodel.h"
 #include "core/allocation/optimal/subsetsum.h"
+#include "core/allocation/optimal/supplyfill.h"
 #include "core/allocation/planner.h"
 
 #include <algorithm>
@@ -36,31 +37,23 @@ RemnantPlan fillInOrder(
     // The room's rules: every piece its length and a kerf, the last kerf may run off the end.
     const optimal::PackingModel model = optimal::buildPackingModel(lengths, left, { job.kerf, 0, 0 }, rooms);
 
+    std::vector<int> bars(order.begin(), order.end());
+    optimal::SubsetSum sums;
     RemnantPlan plan;
     std::vector<std::size_t> taken(lengths.size(), 0);
     std::vector<bool> placed(job.pieces.size(), false);
-    optimal::SubsetSum sums;
-    for (std::size_t r : order) {
-        const std::int64_t capacity = model.capacity[r];
-        if (capacity <= 0)
-            continue;
-        sums.solve(model.weight, left, capacity);
-        const std::int64_t load = sums.best(capacity);
-        if (load <= 0)
-            continue;
-        RemnantCut cut { remnants[r], {}, 0 };
-        for (const auto& [type, count] : sums.counts(load)) {
+    for (const optimal::ModelBar& bar : optimal::fillBarsInTurn(model, left, bars, sums)) {
+        const Remnant& remnant = remnants[static_cast<std::size_t>(bar.stock)];
+        RemnantCut cut { remnant, {}, 0 };
+        for (int type : bar.types) {
             const auto t = static_cast<std::size_t>(type);
-            for (int n = 0; n < count; ++n) {
-                const std::size_t index = members[t][taken[t]++];
-                cut.pieces.push_back(index);
-                cut.used += job.pieces[index].length + job.kerf;
-                placed[index] = true;
-            }
-            left[t] -= count;
+            const std::size_t index = members[t][taken[t]++];
+            cut.pieces.push_back(index);
+            cut.used += job.pieces[index].length + job.kerf;
+            placed[index] = true;
         }
         // The kerf behind a piece that ends at the very end runs off the remnant.
-        cut.used = std::min(cut.used, remnants[r].remaining);
+        cut.used = std::min(cut.used, remnant.remaining);
         plan.cuts.push_back(std::move(cut));
     }
     std::stable_sort(plan.cuts.begin(), plan.cuts.end(),

@@ -7,10 +7,8 @@
 
 namespace varnholt::optimal {
 
-namespace {
-
-ModelPlan fillInOrder(const PackingModel& model, const std::vector<bool>& usable, std::vector<int> residual,
-    const std::vector<int>& bars, SubsetSum& table)
+ModelPlan fillBarsInTurn(
+    const PackingModel& model, std::vector<int>& residual, const std::vector<int>& bars, SubsetSum& table)
 {
     ModelPlan plan;
     for (int stock : bars) {
@@ -18,6 +16,9 @@ ModelPlan fillInOrder(const PackingModel& model, const std::vector<bool>& usable
             break;
         }
         const std::int64_t capacity = model.capacity[static_cast<std::size_t>(stock)];
+        if (capacity <= 0) {
+            continue;
+        }
         table.solve(model.weight, residual, capacity);
         const std::int64_t load = table.best(capacity);
         if (load <= 0) {
@@ -32,6 +33,15 @@ ModelPlan fillInOrder(const PackingModel& model, const std::vector<bool>& usable
         }
         plan.push_back(std::move(bar));
     }
+    return plan;
+}
+
+namespace {
+
+ModelPlan fillInOrder(const PackingModel& model, const std::vector<bool>& usable, std::vector<int> residual,
+    const std::vector<int>& bars, SubsetSum& table)
+{
+    ModelPlan plan = fillBarsInTurn(model, residual, bars, table);
     if (!nothingLeft(residual)) {
         std::vector<bool> unlimited(usable.size(), false);
         for (std::size_t j = 0; j < usable.size(); ++j) {

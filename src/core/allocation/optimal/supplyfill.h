@@ -9,6 +9,11 @@
 
 namespace varnholt::optimal {
 
+/// Each bar of `bars` (stock indices) in turn takes the pieces of `residual` that fill it best; the
+/// pieces taken leave `residual`. Bars that take nothing are left out of the plan.
+ModelPlan fillBarsInTurn(
+    const PackingModel& model, std::vector<int>& residual, const std::vector<int>& bars, SubsetSum& table);
+
 /// Plans `residual` after the bars of `taken` (which count against the supply): the limited kinds'
 /// bars left, largest first (or smallest first), each take the pieces that fill it best, then the
 /// heuristics plan what is left on the unlimited kinds. Of both orders the cheaper plan; empty
