@@ -104,19 +104,19 @@ TEST_F(ReportCli, PrintsThePagesReadBackByPdftotext)
     EXPECT_NEAR(year->yMinMm, sheetMm(400), 1.0);
     EXPECT_NE(findWord(cover, "検査株式会社"), nullptr);
 
-    const std::vector<Word> specification = pdfWords(pdf, 2);
-    const Word* number = findWord(specification, "No.1");
+    const std::vector<Word> pageNo1 = pdfWords(pdf, 2);
+    const Word* number = findWord(pageNo1, "No.1");
     ASSERT_NE(number, nullptr) << "the digits of the page number are in the text layer";
     EXPECT_NEAR(number->xMaxMm, sheetMm(520), 1.0);
     EXPECT_NEAR(number->yMinMm, sheetMm(16), 1.0);
-    const Word* heading = findWord(specification, "溶接部超音波斜角探傷検査仕様");
+    const Word* heading = findWord(pageNo1, "溶接部超音波斜角探傷検査仕様");
     ASSERT_NE(heading, nullptr);
     EXPECT_NEAR(heading->yMinMm, sheetMm(60), 1.0);
-    const Word* remark = findWord(specification, "記事二");
+    const Word* remark = findWord(pageNo1, "記事二");
     ASSERT_NE(remark, nullptr);
     EXPECT_NEAR(remark->xMinMm, sheetMm(52), 1.0);
     EXPECT_NEAR(remark->yMinMm, sheetMm(685 + 13), 1.0);
-    EXPECT_NE(findWord(specification, "25mm"), nullptr);
+    EXPECT_NE(findWord(pageNo1, "25mm"), nullptr);
 
     const std::vector<Word> table = pdfWords(pdf, 3);
     const Word* row = findWord(table, "49以上");

@@ -82,15 +82,15 @@ void SpecificationPage::refreshEngineerLists()
 
 void SpecificationPage::refreshFields()
 {
-    const SpecificationData& spec = report().specificationPage;
+    const SpecificationData& data = report().specificationPage;
     m_refreshing = true;
     for (int i = 0; i < SpecificationData::kHeadTextCount; ++i)
-        setFieldText(this, kIdFirstHead + i, QString::fromStdU16String(spec.headTexts[i].str()));
-    setFieldText(this, kIdRemarks, QString::fromStdU16String(spec.remarks.str()));
+        setFieldText(this, kIdFirstHead + i, QString::fromStdU16String(data.headTexts[i].str()));
+    setFieldText(this, kIdRemarks, QString::fromStdU16String(data.remarks.str()));
     for (int i = 0; i < SpecificationData::kFieldCount; ++i)
-        setFieldText(this, kIdFirstField + i, QString::fromStdU16String(spec.fields[i].str()));
+        setFieldText(this, kIdFirstField + i, QString::fromStdU16String(data.fields[i].str()));
     for (int d = 0; d < SpecificationData::kDateCount; ++d) {
-        const ReiwaDate& date = spec.dates[d];
+        const ReiwaDate& date = data.dates[d];
         setDateField(this, kIdFirstDate + 3 * d, date.reiwaYear);
         setDateField(this, kIdFirstDate + 3 * d + 1, date.month);
         setDateField(this, kIdFirstDate + 3 * d + 2, date.day);
@@ -98,8 +98,8 @@ void SpecificationPage::refreshFields()
     for (int i = 0; i < SpecificationData::kNumberCount; ++i) {
         // A field that already reads as the number keeps what the user typed ("1" stays "1").
         const QString shown = fieldText(this, kIdFirstNumber + i);
-        if (shown.isEmpty() || readNumberField(shown.toStdU16String()) != spec.numbers[i])
-            setFieldText(this, kIdFirstNumber + i, numberText(spec.numbers[i]));
+        if (shown.isEmpty() || readNumberField(shown.toStdU16String()) != data.numbers[i])
+            setFieldText(this, kIdFirstNumber + i, numberText(data.numbers[i]));
     }
     m_refreshing = false;
 }
@@ -112,20 +112,20 @@ void SpecificationPage::pageActivated()
 
 void SpecificationPage::readBack()
 {
-    SpecificationData& spec = report().specificationPage;
+    SpecificationData& data = report().specificationPage;
     auto text = [this](int id) { return fieldText(this, id).toStdU16String(); };
     for (int i = 0; i < SpecificationData::kHeadTextCount; ++i)
-        spec.headTexts[i].set(text(kIdFirstHead + i));
-    spec.remarks.set(text(kIdRemarks));
+        data.headTexts[i].set(text(kIdFirstHead + i));
+    data.remarks.set(text(kIdRemarks));
     for (int i = 0; i < SpecificationData::kFieldCount; ++i)
-        spec.fields[i].set(text(kIdFirstField + i));
+        data.fields[i].set(text(kIdFirstField + i));
     for (int d = 0; d < SpecificationData::kDateCount; ++d) {
-        spec.dates[d].reiwaYear = readUnsignedField(text(kIdFirstDate + 3 * d));
-        spec.dates[d].month = readUnsignedField(text(kIdFirstDate + 3 * d + 1));
-        spec.dates[d].day = readUnsignedField(text(kIdFirstDate + 3 * d + 2));
+        data.dates[d].reiwaYear = readUnsignedField(text(kIdFirstDate + 3 * d));
+        data.dates[d].month = readUnsignedField(text(kIdFirstDate + 3 * d + 1));
+        data.dates[d].day = readUnsignedField(text(kIdFirstDate + 3 * d + 2));
     }
     for (int i = 0; i < SpecificationData::kNumberCount; ++i)
-        spec.numbers[i] = readNumberField(text(kIdFirstNumber + i));
+        data.numbers[i] = readNumberField(text(kIdFirstNumber + i));
     host().documentChanged();
 }
 

@@ -62,7 +62,7 @@ void drawDownward(PageCanvas& canvas, const TextStyle& style, const QString& tex
     drawTextAt(canvas, style, text, x, y);
 }
 
-void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
+void drawTexts(const SpecificationData& data, PageCanvas& canvas)
 {
     const TextStyle title { kFaceGothic, 700, 5 };
     const TextStyle head800 { kFaceGothic, 800, 4 };
@@ -74,21 +74,21 @@ void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
     const TextStyle project { kFaceMincho, 700, 4.5 };
     const TextStyle value700 { kFaceMincho, 700, 4 };
     const TextStyle value600 { kFaceMincho, 600, 4 };
-    auto field = [&spec](int index) { return q(spec.fields[static_cast<std::size_t>(index)].str()); };
+    auto field = [&data](int index) { return q(data.fields[static_cast<std::size_t>(index)].str()); };
 
     drawPageNumber(canvas, u"No.1");
     drawTextSheetCentred(canvas, title, QStringLiteral("溶接部超音波斜角探傷検査仕様"), 60);
     drawTextCentred(canvas, head800, QStringLiteral("工事名"), 47, 94, 93);
-    const QStringList lines = textLines(spec.headTexts[SpecProject]);
+    const QStringList lines = textLines(data.headTexts[SpecProject]);
     for (int i = 0; i < lines.size(); ++i)
         drawTextCentred(canvas, project, lines[i], 96, 530, 93 + 14 * i);
     drawTextCentred(canvas, head900, QStringLiteral("施工者"), 47, 94, 148);
-    drawTextCentred(canvas, project, q(spec.headTexts[SpecContractor].str()), 96, 530, 148);
+    drawTextCentred(canvas, project, q(data.headTexts[SpecContractor].str()), 96, 530, 148);
 
     drawTextCentred(canvas, label700, QStringLiteral("検査範囲"), 47, 94, 177);
     drawTextCentred(canvas, value600, field(0), 94, 173, 177);
     drawTextCentred(canvas, label700, QStringLiteral("検査日"), 173, 235, 177);
-    drawTextCentred(canvas, value700, q(inspectionDateText(spec)), 235, 528, 177);
+    drawTextCentred(canvas, value700, q(inspectionDateText(data)), 235, 528, 177);
     drawTextCentred(canvas, label700, QStringLiteral("被検査物の材質"), 47, 157, 196);
     drawTextCentred(canvas, value700, field(1), 157, 308, 196);
     drawTextCentred(canvas, label700, QStringLiteral("被検査物の板厚"), 308, 397, 196);
@@ -124,7 +124,7 @@ void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
               };
         value(field(12 + 5 * d), 0);
         value(field(13 + 5 * d), 1);
-        const ReiwaDate& check = spec.dates[SpecDetector1Check + d];
+        const ReiwaDate& check = data.dates[SpecDetector1Check + d];
         if (check.reiwaYear > 0)
             value(q(reiwaDateText(check)), 2, value700);
         value(field(14 + 5 * d), 3);
@@ -140,7 +140,7 @@ void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
         probeValue(field(22 + 3 * d), 0);
         probeValue(field(23 + 3 * d), 1);
         probeValue(field(24 + 3 * d), 2);
-        const auto& n = spec.numbers;
+        const auto& n = data.numbers;
         probeValue(numberWithUnit(n[static_cast<std::size_t>(5 * d)], u"°"), 3);
         for (int k = 1; k <= 3; ++k)
             probeValue(numberWithUnit(n[static_cast<std::size_t>(5 * d + k)], u" mm"), 3 + k);
@@ -152,7 +152,7 @@ void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
     drawTextCentred(canvas, label600, QStringLiteral("感度補正量"), 97, 176, 584);
     drawTextCentred(canvas, label600, QStringLiteral("探傷範囲"), 97, 176, 602);
     drawTextCentred(canvas, value600, field(28), 177, 303, 566);
-    drawTextCentred(canvas, value600, numberWithUnit(spec.numbers[10], u" db"), 177, 303, 584);
+    drawTextCentred(canvas, value600, numberWithUnit(data.numbers[10], u" db"), 177, 303, 584);
     drawTextCentred(canvas, value600, field(31), 177, 303, 602);
     drawTextCentred(canvas, labelSmall, QStringLiteral("距離振幅特性曲線"), 313, 392, 566);
     drawTextCentred(canvas, label600, QStringLiteral("検査時期"), 313, 392, 584);
@@ -162,11 +162,11 @@ void drawTexts(const SpecificationData& spec, PageCanvas& canvas)
     drawTextCentred(canvas, value600, field(32), 393, 519, 602);
 
     drawTextCentred(canvas, label600, QStringLiteral("適用規格"), 48, 96, 637);
-    drawTextAt(canvas, value600, q(spec.headTexts[SpecStandard].str()), 101, 628);
+    drawTextAt(canvas, value600, q(data.headTexts[SpecStandard].str()), 101, 628);
     drawTextCentred(canvas, label600, QStringLiteral("合否判定"), 97, 157, 647);
     drawTextAt(canvas, value600, field(33), 162, 647);
     drawTextCentred(canvas, label600, QStringLiteral("記事"), 48, 96, 673);
-    const QStringList remarks = textLines(spec.remarks);
+    const QStringList remarks = textLines(data.remarks);
     for (int i = 0; i < remarks.size(); ++i)
         drawTextAt(canvas, value600, remarks[i], 52, 685 + 13 * i);
 }

@@ -41,7 +41,7 @@ protected:
         QDir().mkpath(sys);
         host.sys = sys;
         host.setPage(PageCover, &cover);
-        host.setPage(PageSpecification, &specification);
+        host.setPage(PageSpecification, &specificationProbe);
     }
 
     std::filesystem::path sysPath() const { return pathFromText(sys.toStdU16String()); }
@@ -65,7 +65,7 @@ protected:
     InspectionReport report;
     TestPageHost host;
     RefreshProbe cover { report, host };
-    RefreshProbe specification { report, host };
+    RefreshProbe specificationProbe { report, host };
     ScriptedSeam seam;
 };
 
@@ -111,7 +111,7 @@ TEST_F(TemplateWindowTest, SavedSpecificationTemplateRecallsIntoAnotherReport)
     EXPECT_EQ(other.specificationPage.fields[5].view(), u"A2G");
     EXPECT_EQ(other.specificationPage.dates[0], (ReiwaDate { 7, 4, 1 }));
     EXPECT_EQ(host.documentChanges, 1);
-    EXPECT_EQ(specification.activations, 1);
+    EXPECT_EQ(specificationProbe.activations, 1);
 }
 
 TEST_F(TemplateWindowTest, CoverTemplateListsOnlyTem0AndKeepsTheProject)

@@ -381,17 +381,22 @@ double exhaustiveSteel(std::vector<int> items, const std::vector<StockKind>& kin
     return best;
 }
 
+// A standard length without limit and one or two remnant lengths of up to two bars each.
+std::vector<StockKind> randomKinds(std::mt19937& random)
+{
+    std::vector<StockKind> kinds { { 6000, -1 } };
+    const int remnants = 1 + static_cast<int>(random() % 2);
+    for (int k = 0; k < remnants; ++k) {
+        kinds.push_back({ 2000 + 500.0 * static_cast<double>(random() % 8), static_cast<int>(random() % 3) });
+    }
+    return kinds;
+}
+
 TEST(BranchAndPrice, MixedLengthsAndLimitedSupplyMeetTheExhaustiveOptimum)
 {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         std::mt19937 random(seed);
-        // A standard length without limit and remnants of one or two bars.
-        std::vector<StockKind> kinds { { 6000, -1 } };
-        const int remnants = 1 + static_cast<int>(random() % 2);
-        for (int k = 0; k < remnants; ++k) {
-            kinds.push_back(
-                { 2000 + 500.0 * static_cast<double>(random() % 8), static_cast<int>(random() % 3) });
-        }
+        const std::vector<StockKind> kinds = randomKinds(random);
         std::vector<int> items;
         CuttingStockInput input;
         for (int i = 0; i < 7; ++i) {
@@ -423,12 +428,7 @@ TEST(BranchAndPrice, TreeAloneMixesLengthsWithinTheirSupply)
     int branched = 0;
     for (std::uint32_t seed = 1; seed <= 16; ++seed) {
         std::mt19937 random(seed);
-        std::vector<StockKind> kinds { { 6000, -1 } };
-        const int remnants = 1 + static_cast<int>(random() % 2);
-        for (int k = 0; k < remnants; ++k) {
-            kinds.push_back(
-                { 2000 + 500.0 * static_cast<double>(random() % 8), static_cast<int>(random() % 3) });
-        }
+        const std::vector<StockKind> kinds = randomKinds(random);
         std::vector<int> items;
         std::map<int, int, std::greater<>> counts;
         for (int i = 0; i < 11; ++i) {
