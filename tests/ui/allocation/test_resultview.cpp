@@ -54,6 +54,15 @@ void wheel(QWidget* widget, int delta)
     QApplication::sendEvent(widget, &event);
 }
 
+// Seven pieces of four marks on 10 m bars, no kerf: the default rule takes a bar more than needed.
+void fillFourMarks(AllocationJob& job)
+{
+    fillJob(job, { 10000 },
+        { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" }, { u"C", u"2700", u"2" },
+            { u"D", u"3400", u"1" } },
+        0);
+}
+
 } // namespace
 
 TEST(ResultView, WindowHeightGrowsSixtyPixelsPerBarUpToTheScreenLimit)
@@ -553,10 +562,7 @@ TEST(ManualEditor, BarWindowRefusesLengthsNoBarHasAndAsksAboutLongOnes)
 TEST(ResultView, OptimalRowsShowTheOptimalPlanAndTheSteelSaved)
 {
     AllocationJob job;
-    fillJob(job, { 10000 },
-        { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" }, { u"C", u"2700", u"2" },
-            { u"D", u"3400", u"1" } },
-        0);
+    fillFourMarks(job);
     ResultView view(job, nullptr);
     view.setOptimalFlags({ true, false });
     view.show();
@@ -648,10 +654,7 @@ OptimalSolver searchUntilCancelled(std::atomic<int>& calls)
 TEST(ResultView, CancelledRunKeepsTheBestPlanFound)
 {
     AllocationJob job;
-    fillJob(job, { 10000 },
-        { { u"A", u"4900", u"3" }, { u"B", u"2800", u"1" }, { u"C", u"2700", u"2" },
-            { u"D", u"3400", u"1" } },
-        0);
+    fillFourMarks(job);
     std::atomic<int> calls = 0;
     ResultView view(job, nullptr);
     view.setOptimalFlags({ true, false });
