@@ -10,6 +10,7 @@
 #include "jobgenerator.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <random>
 
 using namespace varnholt;
@@ -131,6 +132,128 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
 }
 BENCHMARK(BM_RemnantsAsLimitedStock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The joint solve as the windows and the batch command call it: the job without trims (the
+// offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as the
+// lengths their bars hold once trimmed, each costing its real length.
+struct JointSolve {
+    AllocationJob job;
+    std::vector<optimal::StockKind> offcutKinds; // the offcuts' kinds, without candidates
+    double step = 1.0; // common divisor of the candidate lengths
+};
+
+const JointSolve& jointSolve()
+{
+    static const JointSolve joint = [] {
+        JointSolve j;
+        const AllocationJob& shop = shopJob();
+        j.job.kerf = shop.kerf;
+        j.job.pieces = shop.pieces;
+        j.job.pieceCount = shop.pieceCount;
+        std::vector<double> rooms;
+        for (const Remnant& remnant : offcuts())
+            rooms.push_back(remnant.remaining);
+        const std::vector<double> candidates(shop.candidates.begin(), shop.candidates.end());
+        j.offcutKinds = offcutKinds(rooms, candidates);
+        j.offcutKinds.resize(rooms.size());
+        return j;
+    }();
+    return joint;
+}
+
+std::vector<optimal::StockKind> jointKinds(const std::vector<double>& candidates)
+{
+    const AllocationJob& shop = shopJob();
+    const double trims = (shop.headTrim > 0 ? shop.headTrim + shop.kerf : 0)
+        + (shop.tailTrim > 0 ? shop.tailTrim + shop.kerf : 0);
+    std::vector<optimal::StockKind> kinds = jointSolve().offcutKinds;
+    for (double L : candidates)
+        kinds.push_back({ L - trims, -1, L });
+    return kinds;
+}
+
+void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, std::size_t offcutCount)
+{
+    int newBars = 0;
+    double newSteel = 0;
+    for (const optimal::CutBar& bar : r.bars) {
+        if (static_cast<std::size_t>(bar.stock) >= offcutCount) {
+            ++newBars;
+            newSteel += bar.stockLength;
+        }
+    }
+    state.counters["newBars"] = newBars;
+    state.counters["newSteel"] = newSteel;
+    state.counters["offcutsCut"] = r.barCount - newBars;
+    state.counters["lpComplete"] = r.lpComplete;
+    state.counters["proven"] = r.provenOptimal;
+    state.counters["seconds"] = r.seconds;
+}
+
+/// One joint solve of the shop job: the offcuts with one candidate (argument: its index, 0 for
+/// 13 m) or, with argument 14, with all fourteen (the mix); given 2 s.
+void BM_RemnantsJoint(benchmark::State& state)
+{
+    const JointSolve& joint = jointSolve();
+    const auto& all = shopJob().candidates;
+    std::vector<double> candidates;
+    if (state.range(0) < static_cast<std::int64_t>(all.size()))
+        candidates.push_back(all[static_cast<std::size_t>(state.range(0))]);
+    else
+        candidates.assign(all.begin(), all.end());
+    const std::vector<optimal::StockKind> kinds = jointKinds(candidates);
+    for (auto _ : state) {
+        optimal::OptimalOptions options;
+        options.timeLimitSeconds = 2;
+        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(joint.job, kinds, options);
+        countJoint(state, r, joint.offcutKinds.size());
+    }
+}
+BENCHMARK(BM_RemnantsJoint)->DenseRange(0, 14)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The whole set of joint solves as the windows run it: every candidate in turn, then the mix,
+/// sharing 10 s (each solve the time left over the solves left).
+void BM_RemnantsJointAll(benchmark::State& state)
+{
+    const JointSolve& joint = jointSolve();
+    const auto& all = shopJob().candidates;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::seconds(10);
+        int lpComplete = 0, proven = 0;
+        double slowest = 0, bestSteel = 0;
+        for (std::size_t i = 0; i <= all.size(); ++i) {
+            std::vector<double> candidates;
+            if (i < all.size())
+                candidates.push_back(all[i]);
+            else
+                candidates.assign(all.begin(), all.end());
+            optimal::OptimalOptions options;
+            options.deadline = deadline;
+            const double left
+                = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+            options.timeLimitSeconds = std::max(0.0, left) / static_cast<double>(all.size() + 1 - i);
+            const optimal::CuttingStockResult r
+                = solveOptimalPlanOnKinds(joint.job, jointKinds(candidates), options);
+            lpComplete += r.lpComplete ? 1 : 0;
+            proven += r.provenOptimal ? 1 : 0;
+            slowest = std::max(slowest, r.seconds);
+            double newSteel = 0;
+            for (const optimal::CutBar& bar : r.bars)
+                newSteel += static_cast<std::size_t>(bar.stock) >= joint.offcutKinds.size() ? bar.stockLength
+                                                                                            : 0.0;
+            if (r.solved && (bestSteel == 0 || newSteel < bestSteel))
+                bestSteel = newSteel;
+        }
+        state.counters["seconds"]
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["slowest"] = slowest;
+        state.counters["lpComplete"] = lpComplete;
+        state.counters["proven"] = proven;
+        state.counters["leastNewSteel"] = bestSteel;
+    }
+}
+BENCHMARK(BM_RemnantsJointAll)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// A small job (300 pieces of 0.3 to 3 m) on 30 offcuts beside one 9 m length, with a short time
 /// limit (argument: milliseconds): the run must end within it.
 void BM_SmallJobOnOffcuts(benchmark::State& state)
@@ -172,7 +295,15 @@ void BM_SmallJobOnOffcuts(benchmark::State& state)
         state.counters["seconds"] = r.seconds;
     }
 }
-BENCHMARK(BM_SmallJobOnOffcuts)->Arg(100)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SmallJobOnOffcuts)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -220,4 +220,36 @@ std::vector<BoundedKnapsack::Found> BoundedKnapsack::patterns(
     return found;
 }
 
+std::vector<double> exactKnapsackValues(const std::vector<std::int64_t>& weight,
+    const std::vector<double>& value, const std::vector<int>& bound, std::int64_t maxCapacity)
+{
+    const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(maxCapacity, 0)) + 1;
+    std::vector<double> best(size, 0.0);
+    double free = 0.0;
+    for (std::size_t t = 0; t < weight.size(); ++t) {
+        if (value[t] <= 0.0 || bound[t] <= 0) {
+            continue;
+        }
+        if (weight[t] <= 0) {
+            free += value[t] * bound[t];
+            continue;
+        }
+        // Bounded items as 1, 2, 4, ... copies, each a 0-1 item.
+        int left = static_cast<int>(std::min<std::int64_t>(bound[t], maxCapacity / weight[t]));
+        for (int part = 1; left > 0; part *= 2) {
+            const int count = std::min(part, left);
+            left -= count;
+            const auto w = static_cast<std::size_t>(weight[t] * count);
+            const double v = value[t] * count;
+            for (std::size_t c = size; c-- > w;) {
+                best[c] = std::max(best[c], best[c - w] + v);
+            }
+        }
+    }
+    for (double& b : best) {
+        b += free;
+    }
+    return best;
+}
+
 } // namespace varnholt::optimal

@@ -59,4 +59,10 @@ private:
     std::int64_t m_capacity = 0;
 };
 
+/// The best value within each capacity 0..`maxCapacity` of items of the given weights, values and
+/// bounds, in double precision (no fixed-point slack): slower than the table of BoundedKnapsack,
+/// for a bound that must be exact to the last digits. Types of a value of 0 or less are left out.
+std::vector<double> exactKnapsackValues(const std::vector<std::int64_t>& weight,
+    const std::vector<double>& value, const std::vector<int>& bound, std::int64_t maxCapacity);
+
 } // namespace varnholt::optimal

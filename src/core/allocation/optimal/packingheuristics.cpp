@@ -232,9 +232,18 @@ ModelPlan heuristicPlan(const PackingModel& model, const std::vector<int>& deman
         }
         std::vector<int> fits(demand.size(), 0), rest(demand.size(), 0);
         bool any = false;
+        double load = 0.0;
         for (std::size_t t = 0; t < demand.size(); ++t) {
             (model.weight[t] <= model.capacity[j] ? fits : rest)[t] = demand[t];
             any = any || rest[t] > 0;
+            if (model.weight[t] <= model.capacity[j]) {
+                load += static_cast<double>(model.weight[t]) * std::max(demand[t], 0);
+            }
+        }
+        // A packing needs at least load / capacity bars: on a kind of fewer bars it is no plan.
+        if (const int supply = supplyOf(model, j);
+            supply >= 0 && static_cast<double>(supply) * static_cast<double>(model.capacity[j]) < load) {
+            continue;
         }
         for (int pass = 0; pass < (firstFitOnly ? 1 : 2); ++pass) {
             ModelPlan plan = pass == 0 ? firstFitDecreasing(restricted, fits, j)

@@ -34,6 +34,13 @@ constexpr std::int64_t exactFillBudget = 500000;
 constexpr std::int64_t fullBarsFillBudget = 20000000;
 // Share of the stability centre in the point where a pricing round starts.
 constexpr double smoothingWeight = 0.7;
+// Columns of an unlimited kind that a pricing round with limited kinds adds, each for the pieces
+// the ones before it leave.
+constexpr int complementaryColumns = 10;
+// The LP counts as solved once the bound is this close to the master's value (relative).
+constexpr double lpGapTolerance = 1e-7;
+// Most cells of the exact knapsack table that settles the LP bound (some tenths of a second).
+constexpr double maxExactCells = 2e8;
 
 } // namespace
 
@@ -252,6 +259,11 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
     const bool limited = limitedSupply(m_model);
     DualSmoothing smoothing(smoothingWeight);
     m_stepBound = 0.0;
+    // With limited kinds the root LP is first settled on the unlimited kinds alone: their patterns
+    // set the prices of the pieces, and at those prices the limited kinds (a bar or two each) price
+    // in few rounds, where pricing all kinds from the start takes hundreds of rounds of a column
+    // or two per kind.
+    bool unlimitedOnly = limited && root && !m_limitedPriced;
     for (int round = 0;; ++round) {
         // The solver cannot be stopped midway: a solve that would end past the deadline (as long
         // as the last one) is not started.
@@ -298,14 +310,31 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             if (root) {
                 m_lpBound = std::max(m_lpBound, lb);
                 m_bound = std::max(m_bound, roundUp(lb));
+                // The bound is a bound on the LP too: once it meets the master's value, the LP is
+                // solved (the supply bound gets there before the pricing runs dry).
+                if (limited && z - m_lpBound <= lpGapTolerance * std::max(1.0, z)) {
+                    m_lpComplete = true;
+                    m_limitedPriced = true;
+                    settleBound(demand, duals);
+                    return true;
+                }
                 // Once the bound has reached the rounded LP value, more columns cannot raise it.
                 if (m_stopAtBound && (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound))) {
                     return true;
                 }
             }
+            int bestUnlimited = -1; // the unlimited kind of the most value per unit of cost
+            double bestRatio = 0.0;
             for (std::size_t j = 0; j < stocks; ++j) {
-                if (!m_usable[j]) {
+                if (!m_usable[j] || (unlimitedOnly && supplyOf(m_model, static_cast<int>(j)) >= 0)) {
                     continue;
+                }
+                if (limited && supplyOf(m_model, static_cast<int>(j)) < 0) {
+                    const double ratio = m_knapsack.best(m_model.capacity[j]) / m_model.cost[j];
+                    if (bestUnlimited < 0 || ratio > bestRatio) {
+                        bestUnlimited = static_cast<int>(j);
+                        bestRatio = ratio;
+                    }
                 }
                 const double c = m_model.cost[j] / m_scale - supplyDuals[j];
                 const double threshold = c * (1.0 + 1e-9) + 1e-9;
@@ -317,9 +346,20 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                     }
                 }
             }
+            if (limited && added > 0 && bestUnlimited >= 0) {
+                added += addComplementary(demand, prices, duals, bestUnlimited);
+            }
+            if (added == 0 && smoothing.atMaster() && unlimitedOnly) {
+                unlimitedOnly = false; // settled: now the limited kinds, at the same duals
+                m_limitedPriced = true;
+                continue;
+            }
             if (added == 0 && smoothing.atMaster()) {
                 if (root) {
                     m_lpComplete = true;
+                    if (limited) {
+                        settleBound(demand, duals);
+                    }
                 }
                 return true;
             }
@@ -331,6 +371,77 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             return false;
         }
     }
+}
+
+int PatternSearch::addComplementary(const std::vector<int>& demand, const std::vector<double>& prices,
+    const std::vector<double>& duals, int stock)
+{
+    // The best pattern at the prices is taken as often as the pieces allow, and the next one is
+    // priced on what is left, and so on: patterns that complement each other, as a plan would use
+    // them, where the best few of one table differ in a piece or two.
+    const auto j = static_cast<std::size_t>(stock);
+    const double threshold = (m_model.cost[j] / m_scale) * (1.0 + 1e-9) + 1e-9;
+    std::vector<int> residual = demand;
+    std::vector<Pattern> found;
+    for (int k = 0; k < complementaryColumns; ++k) {
+        if (k > 0) {
+            m_knapsack.solve(m_model.weight, prices, residual, m_model.capacity[j]);
+        }
+        std::vector<BoundedKnapsack::Found> best = m_knapsack.patterns(m_model.capacity[j], -1.0, 1);
+        if (best.empty() || patternValue(best.front().counts, duals) <= threshold) {
+            break;
+        }
+        PatternCounts& counts = best.front().counts;
+        int copies = std::numeric_limits<int>::max();
+        for (const auto& [t, n] : counts) {
+            copies = std::min(copies, residual[static_cast<std::size_t>(t)] / n);
+        }
+        copies = std::max(copies, 1);
+        for (const auto& [t, n] : counts) {
+            int& left = residual[static_cast<std::size_t>(t)];
+            left = std::max(0, left - copies * n);
+        }
+        found.push_back({ stock, std::move(counts) });
+    }
+    return static_cast<int>(m_master->addPatterns(found));
+}
+
+void PatternSearch::settleBound(const std::vector<int>& demand, const std::vector<double>& duals)
+{
+    // The supply bound at the LP's duals with exact knapsack values: it meets the LP value to the
+    // last digits, where the table's fixed point leaves it a hair below. Offcuts weigh so little
+    // that a plan at the LP value is proven only so.
+    double cells = 0.0; // the exact table's work: its items times its capacity
+    for (std::size_t t = 0; t < demand.size(); ++t) {
+        cells += demand[t] > 0 ? std::log2(1.0 + demand[t]) + 1.0 : 0.0;
+    }
+    if (cells * static_cast<double>(m_maxCapacity + 1) > maxExactCells) {
+        return;
+    }
+    const std::size_t stocks = m_model.capacity.size();
+    const std::vector<double> best = exactKnapsackValues(m_model.weight, duals, demand, m_maxCapacity);
+    auto valueWithin = [&](std::size_t j) {
+        return best[static_cast<std::size_t>(std::min(m_model.capacity[j], m_maxCapacity))] * (1.0 + 1e-12);
+    };
+    double theta = 0.0;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
+            theta = std::max(theta, valueWithin(j) / (m_model.cost[j] / m_scale));
+        }
+    }
+    if (!(theta > 0.0)) {
+        theta = 1.0;
+    }
+    double bound = dualValue(demand, duals) / theta;
+    for (std::size_t j = 0; j < stocks; ++j) {
+        const int supply = supplyOf(m_model, static_cast<int>(j));
+        if (m_usable[j] && supply > 0) {
+            bound += supply * std::min(0.0, m_model.cost[j] / m_scale - valueWithin(j) / theta);
+        }
+    }
+    const double lb = std::max(bound, 0.0) * (1.0 - 1e-12) * m_scale;
+    m_lpBound = std::max(m_lpBound, lb);
+    m_bound = std::max(m_bound, roundUp(lb));
 }
 
 double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const

@@ -50,6 +50,13 @@ private:
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
     /// when the solver failed or the time ran out.
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
+    /// With limited kinds, further columns of unlimited kind `stock` for a pricing round: each the
+    /// best at `prices` for the pieces the ones before it leave, kept while it prices out at the
+    /// master's `duals`. Returns how many were added.
+    int addComplementary(const std::vector<int>& demand, const std::vector<double>& prices,
+        const std::vector<double>& duals, int stock);
+    /// Raises the bounds by the supply bound at the LP's duals, with exact knapsack values.
+    void settleBound(const std::vector<int>& demand, const std::vector<double>& duals);
     /// Lagrangian bound (in the LP's cost units) at the covering prices the knapsack was last
     /// solved for, with the limited kinds' supplies in it.
     double supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const;
@@ -82,6 +89,7 @@ private:
     double m_bound = 0.0; // rounded global lower bound (mm)
     double m_lpBound = 0.0; // best LP bound seen at the root (mm)
     bool m_lpComplete = false;
+    bool m_limitedPriced = false; // the root pricing takes in the limited kinds (see generateColumns)
     bool m_stopAtBound = true; // the root column generation ends once the LP cannot raise the bound
     double m_stepBound = 0.0; // best LP bound (mm) of the last column generation's demands
     std::int64_t m_exactFillSteps = 0; // steps the exact fill took so far

@@ -42,8 +42,12 @@ Steel exhaustiveBest(std::vector<double> pieces, const std::vector<double>& offc
             best = steel;
             return;
         }
+        // Bars of equal length and load, and uncut offcuts of equal room, are tried once.
+        std::vector<std::pair<double, double>> tried;
         for (std::size_t b = 0; b < bars.size(); ++b) {
-            if (bars[b].second + pieces[i] <= bars[b].first) {
+            if (bars[b].second + pieces[i] <= bars[b].first
+                && std::find(tried.begin(), tried.end(), bars[b]) == tried.end()) {
+                tried.push_back(bars[b]);
                 bars[b].second += pieces[i];
                 place(i + 1, steel);
                 bars[b].second -= pieces[i];
@@ -54,8 +58,11 @@ Steel exhaustiveBest(std::vector<double> pieces, const std::vector<double>& offc
             place(i + 1, more);
             bars.pop_back();
         };
+        std::vector<double> opened;
         for (std::size_t k = 0; k < offcuts.size(); ++k) {
-            if (!cut[k] && pieces[i] <= offcuts[k]) {
+            if (!cut[k] && pieces[i] <= offcuts[k]
+                && std::find(opened.begin(), opened.end(), offcuts[k]) == opened.end()) {
+                opened.push_back(offcuts[k]);
                 cut[k] = true;
                 open(offcuts[k], { steel.fresh, steel.offcuts + offcuts[k] });
                 cut[k] = false;
@@ -92,16 +99,36 @@ optimal::CuttingStockInput inputOf(const AllocationJob& job, const std::vector<o
     return input;
 }
 
-TEST(OffcutKinds, LeastNewSteelThenLeastOffcutSteelAsTheExhaustiveSearchFinds)
+// Seeds 1-16: seven pieces of lengths all their own. Seeds 17-32: ten pieces of three lengths and
+// offcuts of two rooms, so that the columns of a length are taken many times over.
+void drawCase(std::uint32_t seed, std::vector<double>& pieces, std::vector<double>& offcuts)
 {
-    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
-        std::mt19937 random(seed);
-        std::vector<double> pieces, offcuts;
+    std::mt19937 random(seed);
+    if (seed <= 16) {
         for (int i = 0; i < 7; ++i)
             pieces.push_back(500 + 100.0 * static_cast<double>(random() % 30));
         const int offcutCount = 2 + static_cast<int>(random() % 4);
         for (int k = 0; k < offcutCount; ++k)
             offcuts.push_back(1000 + 10.0 * static_cast<double>(random() % 300));
+        return;
+    }
+    std::vector<double> lengths, rooms;
+    for (int i = 0; i < 3; ++i)
+        lengths.push_back(500 + 100.0 * static_cast<double>(random() % 30));
+    for (int k = 0; k < 2; ++k)
+        rooms.push_back(1000 + 10.0 * static_cast<double>(random() % 300));
+    for (int i = 0; i < 10; ++i)
+        pieces.push_back(lengths[random() % lengths.size()]);
+    const int offcutCount = 2 + static_cast<int>(random() % 4);
+    for (int k = 0; k < offcutCount; ++k)
+        offcuts.push_back(rooms[random() % rooms.size()]);
+}
+
+TEST(OffcutKinds, LeastNewSteelThenLeastOffcutSteelAsTheExhaustiveSearchFinds)
+{
+    for (std::uint32_t seed = 1; seed <= 32; ++seed) {
+        std::vector<double> pieces, offcuts;
+        drawCase(seed, pieces, offcuts);
         const std::vector<double> candidates
             = seed % 2 ? std::vector<double> { 6000 } : std::vector<double> { 4000, 5500 };
         AllocationJob job;
@@ -169,6 +196,46 @@ TEST(OffcutKinds, OffcutsAloneHoldTheJobOrSayWhyNot)
     const optimal::CuttingStockResult none = solveOptimalPlanOnKinds(job, kinds, { 10.0 });
     EXPECT_FALSE(none.solved);
     EXPECT_FALSE(none.error.empty());
+}
+
+TEST(OffcutKinds, PerfectFillsOfManyPiecesAreFoundAndProven)
+{
+    // Offcuts and new bars each filled exactly by the pieces drawn for them: no plan takes less
+    // new steel than the pieces leave over the offcuts, and such a plan cuts every offcut, whole.
+    // Lengths of 100 mm steps give many types of a few pieces each, as a shop's list does.
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        auto fill = [&](int room, std::vector<double>& pieces) {
+            while (room > 0) {
+                const int most = std::min(room, 3000) / 100;
+                const int length = 100 * (most <= 5 ? most : 5 + static_cast<int>(random() % (most - 4)));
+                pieces.push_back(length);
+                room -= length;
+            }
+        };
+        std::vector<double> pieces, offcuts;
+        for (int k = 0; k < 12; ++k) {
+            offcuts.push_back(1500 + 100.0 * static_cast<double>(random() % 50));
+            fill(static_cast<int>(offcuts.back()), pieces);
+        }
+        const int newBars = 15;
+        for (int b = 0; b < newBars; ++b)
+            fill(9000, pieces);
+        AllocationJob job;
+        varnholt::testing::fillJob(job, 0, 0, 0, pieces);
+        const std::vector<optimal::StockKind> kinds = offcutKinds(offcuts, { 9000 });
+        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, { 30.0 });
+        expectValidPlan(inputOf(job, kinds), r);
+        const Steel found = steelOf(r, offcuts.size());
+        EXPECT_EQ(found.fresh, 9000.0 * newBars) << "seed " << seed;
+        double offcutSteel = 0;
+        for (double room : offcuts)
+            offcutSteel += room;
+        EXPECT_EQ(found.offcuts, offcutSteel) << "seed " << seed;
+        EXPECT_TRUE(r.provenOptimal) << "seed " << seed;
+        EXPECT_TRUE(r.lpComplete) << "seed " << seed;
+        EXPECT_LE(r.lpBound, r.costTotal * (1 + 1e-9)) << "seed " << seed;
+    }
 }
 
 AllocationJob largeJob(std::vector<optimal::StockKind>& kinds)
