@@ -105,7 +105,7 @@ void BM_RemnantsOptimal(benchmark::State& state)
 BENCHMARK(BM_RemnantsOptimal)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The optimiser on the whole job with the offcuts as stock kinds of one bar each beside the
-/// proposed candidate of the default rule, given 2 s.
+/// proposed candidate of the default rule, given the time of the argument (milliseconds).
 void BM_RemnantsAsLimitedStock(benchmark::State& state)
 {
     const AllocationJob& job = shopJob();
@@ -119,7 +119,7 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
     const int newKind = static_cast<int>(rooms.size());
     for (auto _ : state) {
         optimal::OptimalOptions options;
-        options.timeLimitSeconds = 2;
+        options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
         const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
         int newBars = 0;
         for (const optimal::CutBar& bar : r.bars)
@@ -127,10 +127,12 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
         state.counters["newBars"] = newBars;
         state.counters["remnantsCut"] = r.barCount - newBars;
         state.counters["lpComplete"] = r.lpComplete;
+        state.counters["lowerBound"] = r.lowerBound;
+        state.counters["cost"] = r.costTotal;
         state.counters["seconds"] = r.seconds;
     }
 }
-BENCHMARK(BM_RemnantsAsLimitedStock)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RemnantsAsLimitedStock)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The joint solve as the windows and the batch command call it: the job without trims (the
 // offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as the
@@ -138,7 +140,6 @@ BENCHMARK(BM_RemnantsAsLimitedStock)->Iterations(1)->Unit(benchmark::kMillisecon
 struct JointSolve {
     AllocationJob job;
     std::vector<optimal::StockKind> offcutKinds; // the offcuts' kinds, without candidates
-    double step = 1.0; // common divisor of the candidate lengths
 };
 
 const JointSolve& jointSolve()
@@ -185,6 +186,8 @@ void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, s
     state.counters["newSteel"] = newSteel;
     state.counters["offcutsCut"] = r.barCount - newBars;
     state.counters["lpComplete"] = r.lpComplete;
+    state.counters["lowerBound"] = r.lowerBound;
+    state.counters["cost"] = r.costTotal;
     state.counters["proven"] = r.provenOptimal;
     state.counters["seconds"] = r.seconds;
 }

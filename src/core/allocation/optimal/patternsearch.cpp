@@ -130,6 +130,9 @@ SearchOutcome PatternSearch::run()
             = static_cast<double>(martelloTothBound(m_model.weight, demand, m_model.capacity[j]));
         m_bound = std::max(m_bound, bars * m_model.cost[j]);
     }
+    if (limitedSupply(m_model)) {
+        boundByWeight(demand);
+    }
 
     // No stage starts once the time is up: the first plan is kept.
     if (!closed() && !timeUp()) {
@@ -172,6 +175,11 @@ SearchOutcome PatternSearch::run()
         m_master->setDeadline(limit);
         m_stopAtBound = false;
         generateColumns(demand, true, std::numeric_limits<int>::max());
+    }
+
+    if (limitedSupply(m_model) && closed()) {
+        // Closed on a bound a hair below the plan (a dive's plan, say): the exact bound decides.
+        settleBound(demand, m_boundPrices);
     }
 
     SearchOutcome outcome;
@@ -308,6 +316,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
             smoothing.offer(prices, lb);
             m_stepBound = std::max(m_stepBound, lb);
             if (root) {
+                if (limited && lb > m_lpBound) {
+                    m_boundPrices = prices;
+                }
                 m_lpBound = std::max(m_lpBound, lb);
                 m_bound = std::max(m_bound, roundUp(lb));
                 // The bound is a bound on the LP too: once it meets the master's value, the LP is
@@ -320,6 +331,9 @@ bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, i
                 }
                 // Once the bound has reached the rounded LP value, more columns cannot raise it.
                 if (m_stopAtBound && (closed() || roundUp(z) <= m_bound + 1e-7 * std::max(1.0, m_bound))) {
+                    if (limited && closed()) {
+                        settleBound(demand, duals);
+                    }
                     return true;
                 }
             }
@@ -406,20 +420,67 @@ int PatternSearch::addComplementary(const std::vector<int>& demand, const std::v
     return static_cast<int>(m_master->addPatterns(found));
 }
 
+void PatternSearch::boundByWeight(const std::vector<int>& demand)
+{
+    // The pieces priced by their weight at the unlimited kind that holds the most per unit of cost:
+    // no unlimited bar is then worth more than it costs, and the supply bound counts what the
+    // limited bars hold at most. Where those can be filled full, as pieces of many lengths allow,
+    // this is the LP's value already, before any column is generated.
+    double ratio = 0.0;
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
+            ratio = std::max(ratio, static_cast<double>(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
+        }
+    }
+    if (!(ratio > 0.0)) {
+        return;
+    }
+    std::vector<double> prices(demand.size());
+    for (std::size_t t = 0; t < prices.size(); ++t) {
+        prices[t] = static_cast<double>(m_model.weight[t]) / ratio;
+    }
+    m_knapsack.solve(m_model.weight, prices, demand, m_maxCapacity);
+    const double lb = supplyBound(demand, prices) * m_scale;
+    if (lb > m_lpBound) {
+        m_boundPrices = prices;
+    }
+    m_lpBound = std::max(m_lpBound, lb);
+    m_bound = std::max(m_bound, roundUp(lb));
+    if (closed()) {
+        settleBound(demand, prices); // the search ends here: the bound must hold to the last digits
+    }
+}
+
 void PatternSearch::settleBound(const std::vector<int>& demand, const std::vector<double>& duals)
 {
-    // The supply bound at the LP's duals with exact knapsack values: it meets the LP value to the
-    // last digits, where the table's fixed point leaves it a hair below. Offcuts weigh so little
-    // that a plan at the LP value is proven only so.
+    // At the prices of the best bound so far, and at the LP's duals (which may price the limited
+    // kinds worse) unless that already proves the plan. The search counts a plan a hair above the
+    // bound as proven; the result does not when offcuts weigh little.
+    const std::vector<double> boundPrices = m_boundPrices;
+    for (const std::vector<double>* prices : { &boundPrices, &duals }) {
+        if (m_bestCost - m_bound <= 1e-11 * m_bestCost || prices->size() != demand.size()) {
+            continue;
+        }
+        const double lb = exactSupplyBound(demand, *prices) * m_scale;
+        m_lpBound = std::max(m_lpBound, lb);
+        m_bound = std::max(m_bound, roundUp(lb));
+    }
+}
+
+double PatternSearch::exactSupplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const
+{
+    // As supplyBound, with exact knapsack values: it meets the LP value to the last digits, where
+    // the table's fixed point leaves it a hair below. Offcuts weigh so little that a plan at the
+    // LP value is proven only so.
     double cells = 0.0; // the exact table's work: its items times its capacity
     for (std::size_t t = 0; t < demand.size(); ++t) {
         cells += demand[t] > 0 ? std::log2(1.0 + demand[t]) + 1.0 : 0.0;
     }
     if (cells * static_cast<double>(m_maxCapacity + 1) > maxExactCells) {
-        return;
+        return 0.0;
     }
     const std::size_t stocks = m_model.capacity.size();
-    const std::vector<double> best = exactKnapsackValues(m_model.weight, duals, demand, m_maxCapacity);
+    const std::vector<double> best = exactKnapsackValues(m_model.weight, prices, demand, m_maxCapacity);
     auto valueWithin = [&](std::size_t j) {
         return best[static_cast<std::size_t>(std::min(m_model.capacity[j], m_maxCapacity))] * (1.0 + 1e-12);
     };
@@ -432,16 +493,14 @@ void PatternSearch::settleBound(const std::vector<int>& demand, const std::vecto
     if (!(theta > 0.0)) {
         theta = 1.0;
     }
-    double bound = dualValue(demand, duals) / theta;
+    double bound = dualValue(demand, prices) / theta;
     for (std::size_t j = 0; j < stocks; ++j) {
         const int supply = supplyOf(m_model, static_cast<int>(j));
         if (m_usable[j] && supply > 0) {
             bound += supply * std::min(0.0, m_model.cost[j] / m_scale - valueWithin(j) / theta);
         }
     }
-    const double lb = std::max(bound, 0.0) * (1.0 - 1e-12) * m_scale;
-    m_lpBound = std::max(m_lpBound, lb);
-    m_bound = std::max(m_bound, roundUp(lb));
+    return std::max(bound, 0.0) * (1.0 - 1e-12);
 }
 
 double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const

@@ -55,8 +55,13 @@ private:
     /// master's `duals`. Returns how many were added.
     int addComplementary(const std::vector<int>& demand, const std::vector<double>& prices,
         const std::vector<double>& duals, int stock);
-    /// Raises the bounds by the supply bound at the LP's duals, with exact knapsack values.
+    /// Raises the bounds by the supply bound at prices proportional to the pieces' weights.
+    void boundByWeight(const std::vector<int>& demand);
+    /// Raises the bounds by the supply bound with exact knapsack values, at the LP's duals and at
+    /// the prices of the best bound so far.
     void settleBound(const std::vector<int>& demand, const std::vector<double>& duals);
+    /// supplyBound() with the knapsack values exact (0 when the table would take too long).
+    double exactSupplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const;
     /// Lagrangian bound (in the LP's cost units) at the covering prices the knapsack was last
     /// solved for, with the limited kinds' supplies in it.
     double supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const;
@@ -89,6 +94,7 @@ private:
     double m_bound = 0.0; // rounded global lower bound (mm)
     double m_lpBound = 0.0; // best LP bound seen at the root (mm)
     bool m_lpComplete = false;
+    std::vector<double> m_boundPrices; // piece prices of the best root bound with limited kinds
     bool m_limitedPriced = false; // the root pricing takes in the limited kinds (see generateColumns)
     bool m_stopAtBound = true; // the root column generation ends once the LP cannot raise the bound
     double m_stepBound = 0.0; // best LP bound (mm) of the last column generation's demands
