@@ -251,7 +251,52 @@ void PatternSearch::seedColumns(const std::vector<int>& demand)
             seeds.push_back({ static_cast<int>(j), { { static_cast<int>(t), n } } });
         }
     }
+    if (limitedSupply(m_model)) {
+        addFillColumns(demand, seeds);
+    }
     m_master->addPatterns(seeds);
+}
+
+void PatternSearch::addFillColumns(const std::vector<int>& demand, std::vector<Pattern>& seeds)
+{
+    // Bars of the unlimited kind that holds the most per unit of cost, each filled as full as the
+    // pieces left allow and taken as often as they allow: with the prices by weight (the LP's own
+    // where full bars can be had) these are the patterns the LP wants, and pricing them one round
+    // at a time takes long on a master started from the first plan.
+    int stock = -1;
+    double ratio = 0.0;
+    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
+        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
+            const double r = static_cast<double>(m_model.capacity[j]) / m_model.cost[j];
+            if (stock < 0 || r > ratio) {
+                stock = static_cast<int>(j);
+                ratio = r;
+            }
+        }
+    }
+    if (stock < 0) {
+        return;
+    }
+    const std::int64_t capacity = m_model.capacity[static_cast<std::size_t>(stock)];
+    std::vector<int> residual = demand;
+    for (std::size_t k = 0; k < 2 * demand.size() && !nothingLeft(residual) && !timeUp(); ++k) {
+        m_fill.solve(m_model.weight, residual, capacity);
+        const std::int64_t load = m_fill.best(capacity);
+        if (load <= 0) {
+            break;
+        }
+        PatternCounts counts = m_fill.counts(load);
+        int copies = std::numeric_limits<int>::max();
+        for (const auto& [t, n] : counts) {
+            copies = std::min(copies, residual[static_cast<std::size_t>(t)] / n);
+        }
+        copies = std::max(copies, 1);
+        for (const auto& [t, n] : counts) {
+            int& left = residual[static_cast<std::size_t>(t)];
+            left = std::max(0, left - copies * n);
+        }
+        seeds.push_back({ stock, std::move(counts) });
+    }
 }
 
 bool PatternSearch::generateColumns(const std::vector<int>& demand, bool root, int maxRounds)
@@ -467,7 +512,8 @@ void PatternSearch::settleBound(const std::vector<int>& demand, const std::vecto
     }
 }
 
-double PatternSearch::exactSupplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const
+double PatternSearch::exactSupplyBound(
+    const std::vector<int>& demand, const std::vector<double>& prices) const
 {
     // As supplyBound, with exact knapsack values: it meets the LP value to the last digits, where
     // the table's fixed point leaves it a hair below. Offcuts weigh so little that a plan at the

@@ -47,6 +47,8 @@ private:
     bool offer(ModelPlan plan);
     void startMaster();
     void seedColumns(const std::vector<int>& demand);
+    /// With limited kinds: columns of full bars of the most efficient unlimited kind, appended.
+    void addFillColumns(const std::vector<int>& demand, std::vector<Pattern>& seeds);
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
     /// when the solver failed or the time ran out.
     bool generateColumns(const std::vector<int>& demand, bool root, int maxRounds);
