@@ -94,7 +94,9 @@ TEST_F(AllocateRemnants, RemnantsAreCutBeforeNewBars)
         { "--json", { "L1", "L3" }, 1 },
         { "--json --numbers L3,L2", { "L3" }, 1 },
         { "--json --numbers L2", {}, 1 },
-        { "--json --optimal", { "L1", "L3" }, 1 },
+        // The one new bar needed anyway takes every piece: a remnant cut would count whole as used
+        // steel, so the optimal plan cuts none.
+        { "--json --optimal", {}, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);

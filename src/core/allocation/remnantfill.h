@@ -30,9 +30,6 @@ RemnantPlan fillRemnants(
 RemnantPlan optimalRemnantPlan(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
 
-/// The new steel the default rule proposes for the pieces the plan leaves over (0 for none).
-double newSteelProposed(const AllocationJob& job, const RemnantPlan& plan);
-
 /// The length of the pieces the plan puts on remnants (mm).
 double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan);
 

@@ -214,10 +214,10 @@ TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothin
     EXPECT_TRUE(bytes() == before) << "L3's part is not written either";
 }
 
-// With 最適化 each offcut is filled as full as the pieces allow (rooms L1 2000, L3 1496, L2 596):
-// the default rule would put A and C on L1 and one B on L3, and the other B would need a bar of
-// its own beside D.
-TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
+// With 最適化 the plan cuts the offcuts that save new steel (rooms L1 2000, L3 1496, L2 596): the
+// default rule puts A and C on L1 and one B on L3, and the other B needs a bar of its own beside D;
+// the optimal plan puts both B on L1, A on L3 and C on L2, and D alone on a new bar.
+TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
 {
     window->memberList().clear();
     window->memberModel().refresh();
@@ -246,10 +246,12 @@ TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
             EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary), nullptr) << "the cuts are listed instead";
         },
         [](ResultView& view) {
-            // Before the run a line under them says what the offcuts take.
+            // Before the run a line under them says what the default rule's offcuts take, whose
+            // rest the conditions list.
             ASSERT_NE(control<QLabel>(&view, kIdRemnantSummary), nullptr);
             EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary)->text(),
-                QStringLiteral("ほかに在庫の端材 3本から 部材 4本 部材総延長 4.0m"));
+                QStringLiteral("ほかに在庫の端材 2本から 部材 3本 部材総延長 3.0m"));
+            EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 2本 部材総延長 6.5m"));
         });
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 
