@@ -266,6 +266,70 @@ TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 }
 
+// Each candidate's optimal plan cuts offcuts of its own. On 6 m, D needs a bar to itself and the
+// offcuts take the rest; on 9 m the bar takes D, A and both Bs, and C goes on the shortest offcut
+// (L2). Choosing a row shows its cuts and the pieces it leaves for new
+// bars; once its cuts are registered, a row cutting other offcuts can no longer be chosen.
+TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
+{
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
+    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
+    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    QCheckBox* nineMetres = nullptr;
+    for (int id = 3033; id < 3033 + 14; ++id) {
+        if (auto* box = ctrl<QCheckBox>(id); box && box->text().trimmed() == QStringLiteral("9m"))
+            nineMetres = box;
+    }
+    ASSERT_NE(nineMetres, nullptr);
+    if (!nineMetres->isChecked())
+        QTest::mouseClick(nineMetres, Qt::LeftButton);
+    QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
+    chooseRemnants([](RemnantListWindow&) {});
+    runView([&](ResultView& view) {
+        const OptimalProposal* proposal = view.optimalProposal();
+        ASSERT_NE(proposal, nullptr);
+        int six = -1, nine = -1;
+        for (std::size_t k = 0; k < proposal->perCandidate.candidates.size(); ++k) {
+            const double length = proposal->perCandidate.candidates[k].length;
+            if (length == 6000)
+                six = static_cast<int>(k);
+            else if (length == 9000)
+                nine = static_cast<int>(k);
+        }
+        ASSERT_GE(six, 0);
+        ASSERT_GE(nine, 0);
+        EXPECT_EQ(proposal->proposed, six) << "the least new steel";
+        const QString sixCuts = QStringLiteral("端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
+                                               "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
+                                               "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+
+        QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(),
+            QStringLiteral("端材 L2 0.6m 残り長 600  C 590.0  残り 6"));
+        EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 4本 部材総延長 8.9m"));
+        QTest::mouseClick(view.candidateRow(six), Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+        EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 1本 部材総延長 5.5m"));
+
+        QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_FALSE(view.candidateRow(six)->isEnabled());
+        EXPECT_TRUE(view.candidateRow(nine)->isEnabled());
+    });
+    expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
+                          .arg(QString::fromStdU16String(stock.u16string())),
+        QStringLiteral("在庫に登録"), MessageIcon::Information);
+    TextTable rowsRead = makeStockList(), usage = makeUsageList();
+    ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+    ASSERT_EQ(usage.rowCount(), 1);
+    EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L2");
+    EXPECT_EQ(usage.cell(0, UsageField::Mark), u"C");
+}
+
 TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)
 {
     window->memberList().clear();
