@@ -1,5 +1,6 @@
 // The optimal plans with offcuts as the windows and the batch command run them, on the shop job
-// (10,715 pieces, 14 candidates) and 50 offcuts: the proposed candidate's plan alone, and every
+// (10,715 pieces, 14 candidates) and 50 offcuts: the proposed candidate's plan alone (argument: the
+// time limit in milliseconds), and every
 // candidate (argument 0) or every candidate and the mix (argument 1) within the 10 s of a run.
 #include "core/allocation/optimal/optimalchoice.h"
 #include "core/allocation/optimalproposal.h"
@@ -51,16 +52,17 @@ void BM_RemnantPlanProposed(benchmark::State& state)
     for (auto _ : state) {
         const RemnantPlan filled = optimalRemnantPlan(s.whole, s.offer.rooms, s.offer.byDefault);
         optimal::OptimalOptions options;
-        options.timeLimitSeconds = 10;
+        options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
         const RemnantOptimalPlan plan = solveWithRemnants(s.offer, filled, { L }, options);
         state.counters["newBars"] = plan.newBars.barCount;
         state.counters["boundBars"] = plan.newBars.lowerBound;
         state.counters["remnantsCut"] = static_cast<double>(plan.remnants.cuts.size());
+        state.counters["remnantSteelMm"] = plan.remnants.remnantSteel();
         state.counters["proven"] = plan.newBars.provenOptimal;
     }
     state.counters["defaultNewBars"] = proposedNewBars(s);
 }
-BENCHMARK(BM_RemnantPlanProposed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RemnantPlanProposed)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RemnantChoiceAll(benchmark::State& state)
 {
