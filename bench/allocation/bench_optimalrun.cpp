@@ -55,10 +55,7 @@ void BM_OptimalRunUiGap(benchmark::State& state)
 void BM_OptimalRunUiGapWithOffcuts(benchmark::State& state)
 {
     const AllocationJob whole = bench::shopJob();
-    AllocationJob cutting;
-    cutting.kerf = whole.kerf;
-    cutting.pieces = whole.pieces;
-    const RemnantOffer offer { &whole, bench::shopOffcuts(), planRemnants(cutting, bench::shopOffcuts()) };
+    const RemnantOffer offer { &whole, bench::shopOffcuts(), planRemnantRooms(whole, bench::shopOffcuts()) };
     AllocationJob rest = restJob(whole, offer.byDefault);
     double longestGapMs = 0;
     for (auto _ : state)

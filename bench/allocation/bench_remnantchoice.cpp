@@ -25,10 +25,7 @@ struct ShopWithOffcuts {
 
     ShopWithOffcuts()
     {
-        AllocationJob cutting;
-        cutting.kerf = whole.kerf;
-        cutting.pieces = whole.pieces;
-        offer = { &whole, bench::shopOffcuts(), planRemnants(cutting, bench::shopOffcuts()) };
+        offer = { &whole, bench::shopOffcuts(), planRemnantRooms(whole, bench::shopOffcuts()) };
         rest = restJob(whole, offer.byDefault);
         evaluation = evaluateCandidates(rest);
     }

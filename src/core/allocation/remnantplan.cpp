@@ -55,6 +55,14 @@ RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants
     return plan;
 }
 
+RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms)
+{
+    AllocationJob cutting;
+    cutting.kerf = job.kerf;
+    cutting.pieces = job.pieces;
+    return planRemnants(cutting, std::move(rooms));
+}
+
 AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan)
 {
     AllocationJob rest;

@@ -40,6 +40,10 @@ struct RemnantPlan {
 /// piece fits are not cut.
 RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants);
 
+/// The default rule on remnants whose rooms already hold the trims (as supplyRooms gives them):
+/// the job's pieces with its kerf only.
+RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms);
+
 /// A job holding only the pieces left for new bars (the job's kerf, trims and candidates), for
 /// evaluateCandidates or the optimal searches.
 AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan);

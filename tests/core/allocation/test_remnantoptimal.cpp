@@ -18,19 +18,10 @@ using varnholt::testing::fillJob;
 
 namespace {
 
-// The default rule on rooms that already hold the trims, as planSupply runs it.
-RemnantPlan defaultPlan(const AllocationJob& job, const std::vector<Remnant>& rooms)
-{
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    return planRemnants(cutting, rooms);
-}
-
 RemnantOptimalPlan solve(const AllocationJob& job, const std::vector<Remnant>& rooms, double L,
     const std::atomic<bool>* cancel = nullptr)
 {
-    const RemnantOffer offer { &job, rooms, defaultPlan(job, rooms) };
+    const RemnantOffer offer { &job, rooms, planRemnantRooms(job, rooms) };
     optimal::OptimalOptions options;
     options.timeLimitSeconds = 10;
     options.cancel = cancel;
@@ -139,7 +130,7 @@ TEST(RemnantOptimal, CutsOnlyTheRemnantsThatSaveNewSteel)
     fillJob(job, 0, 0, 0, { 3000, 2500, 2000, 2000, 1000 });
     job.candidates = { 5000 };
     const std::vector<Remnant> rooms { { u"L", 4000, 4000 }, { u"S", 1000, 1000 } };
-    ASSERT_EQ(defaultPlan(job, rooms).cuts.front().remnant.number, u"L");
+    ASSERT_EQ(planRemnantRooms(job, rooms).cuts.front().remnant.number, u"L");
 
     const RemnantOptimalPlan plan = solve(job, rooms, 5000);
     expectValid(job, plan, 5000);
@@ -196,7 +187,7 @@ TEST(RemnantOptimal, ACancelledRunKeepsAPlanNoWorseThanTheDefaultRule)
     const std::atomic<bool> cancelled { true };
     const RemnantOptimalPlan plan = solve(job, rooms, 9000, &cancelled);
     expectValid(job, plan, 9000);
-    AllocationJob rest = restJob(job, defaultPlan(job, rooms));
+    AllocationJob rest = restJob(job, planRemnantRooms(job, rooms));
     const CandidateEvaluation byDefault = evaluateCandidates(rest);
     EXPECT_LE(plan.newBars.steelTotal, byDefault.results.front().steelTotal);
     EXPECT_FALSE(plan.newBars.provenOptimal);

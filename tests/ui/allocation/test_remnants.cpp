@@ -98,6 +98,31 @@ protected:
         ASSERT_TRUE(shown);
     }
 
+    /// A 1400, two B 990, C 590 and D 5500 in place of the list: the offcuts can take all but D.
+    void typeFourMarks()
+    {
+        window->memberList().clear();
+        window->memberModel().refresh();
+        typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
+        typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+        typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
+        typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    }
+
+    /// The only message: the parts cut from one offcut were written to the stock file.
+    void expectRegisteredFromOne()
+    {
+        expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
+                              .arg(QString::fromStdU16String(stock.u16string())),
+            QStringLiteral("在庫に登録"), MessageIcon::Information);
+    }
+
+    /// The stock file as it now stands.
+    void readBack(TextTable& pieces, TextTable& usage) const
+    {
+        ASSERT_EQ(readStockFile(stock, pieces, usage).status, StockReadStatus::Read);
+    }
+
     static void untick(QTableWidget& table, int row)
     {
         table.setCurrentCell(row, 0);
@@ -149,12 +174,10 @@ TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
         QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
         EXPECT_FALSE(control<QWidget>(&view, kIdRegister)->isEnabled());
     });
-    expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
-                          .arg(QString::fromStdU16String(stock.u16string())),
-        QStringLiteral("在庫に登録"), MessageIcon::Information);
+    expectRegisteredFromOne();
 
     TextTable rowsRead = makeStockList(), usage = makeUsageList();
-    ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+    readBack(rowsRead, usage);
     ASSERT_EQ(usage.rowCount(), 1);
     EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L1");
     EXPECT_EQ(usage.cell(0, UsageField::Mark), u"A");
@@ -219,12 +242,7 @@ TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothin
 // the optimal plan puts both B on L1, A on L3 and C on L2, and D alone on a new bar.
 TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
 {
-    window->memberList().clear();
-    window->memberModel().refresh();
-    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
-    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
-    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
-    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    typeFourMarks();
     QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
     chooseRemnants([](RemnantListWindow&) {});
     runView(
@@ -272,12 +290,7 @@ TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
 // bars; once its cuts are registered, a row cutting other offcuts can no longer be chosen.
 TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
 {
-    window->memberList().clear();
-    window->memberModel().refresh();
-    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
-    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
-    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
-    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    typeFourMarks();
     QCheckBox* nineMetres = nullptr;
     for (int id = 3033; id < 3033 + 14; ++id) {
         if (auto* box = ctrl<QCheckBox>(id); box && box->text().trimmed() == QStringLiteral("9m"))
@@ -320,11 +333,9 @@ TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
         EXPECT_FALSE(view.candidateRow(six)->isEnabled());
         EXPECT_TRUE(view.candidateRow(nine)->isEnabled());
     });
-    expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
-                          .arg(QString::fromStdU16String(stock.u16string())),
-        QStringLiteral("在庫に登録"), MessageIcon::Information);
+    expectRegisteredFromOne();
     TextTable rowsRead = makeStockList(), usage = makeUsageList();
-    ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+    readBack(rowsRead, usage);
     ASSERT_EQ(usage.rowCount(), 1);
     EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L2");
     EXPECT_EQ(usage.cell(0, UsageField::Mark), u"C");
