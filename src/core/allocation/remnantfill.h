@@ -1,5 +1,5 @@
-// The remnants of an optimal plan: each remnant filled as full as the pieces allow, so that the
-// least piece length is left for new bars, which the optimiser then plans with the least steel.
+// Remnants filled as full as the pieces allow, so that the least piece length is left for new
+// bars: the plan that the optimal plans with remnants start from.
 #pragma once
 
 #include "core/allocation/allocationjob.h"
