@@ -5,6 +5,7 @@
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
+#include "core/allocation/remnantplan.h"
 #include "core/text/textops.h"
 
 #include <cstdint>
@@ -41,6 +42,20 @@ inline AllocationJob shopJob()
     job.candidates = shopCandidates();
     expandPieces(job, shopRows(200, 100));
     return job;
+}
+
+/// 50 offcuts of 1 to 9 m, whole millimetres, each with its room for the cut 4 mm shorter (the
+/// start and the kerf behind the last part, as a stock file with kerf 2 gives them).
+inline std::vector<Remnant> shopOffcuts()
+{
+    std::mt19937_64 random(20241218);
+    std::uniform_int_distribution<int> length(1000, 9000);
+    std::vector<Remnant> offcuts;
+    for (int i = 0; i < 50; ++i) {
+        const double mm = length(random);
+        offcuts.push_back({ formatString(u"Z%d", i + 1), mm, mm - 4 });
+    }
+    return offcuts;
 }
 
 } // namespace varnholt::bench

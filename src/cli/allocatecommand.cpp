@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/optimalreport.h"
 #include "cli/pdfoutput.h"
-#include "core/allocation/remnantfill.h"
+#include "core/allocation/remnantoptimal.h"
 #include "core/allocation/runcheck.h"
 #include "core/text/utf.h"
 
@@ -85,24 +85,22 @@ int runAllocate(const Arguments& arguments, std::ostream& out, std::ostream& err
             return 2;
 
         expandPieces(job, input->rows);
-        // With a stock file the remnants are filled first (by the default rule; with --optimal
-        // each as full as the pieces allow) and the candidates plan only the pieces left over.
+        // With a stock file the remnants are filled first by the default rule and the candidates
+        // plan the pieces left over; with --optimal each plan cuts the remnants of its own.
         std::optional<RemnantSupply> supply;
         RemnantPlan remnants;
         AllocationJob rest;
+        RemnantOffer offer;
         if (options.inventory) {
             int code = 0;
             supply = readRemnantSupply(options, remnantKind, job, err, code);
             if (!supply)
                 return code;
             remnants = planSupply(job, *supply);
-            if (optimal.optimal) {
-                const RemnantPlan byDefault = remnants;
-                remnants = optimalRemnantPlan(job, supplyRooms(job, *supply), byDefault);
-                if (remnants.rest != byDefault.rest)
-                    optimal.defaultSteel = newSteelProposed(job, byDefault);
-            }
             rest = restJob(job, remnants);
+            offer = { &job, supplyRooms(job, *supply), remnants };
+            optimal.remnants = &offer;
+            optimal.remnantPlan = &remnants;
         }
         AllocationJob& planned = supply ? rest : job;
         // When the remnants take every piece there is nothing to buy: no candidate, no bar.

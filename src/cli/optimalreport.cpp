@@ -156,6 +156,25 @@ std::u16string lengthMix(const AllocationJob& job)
     return text;
 }
 
+// The search's request: with the remnants offered, if any.
+OptimalChoiceRequest choiceRequest(const OptimalRequest& request, bool mixed)
+{
+    OptimalChoiceRequest choice;
+    choice.mixed = mixed;
+    choice.deadline = request.deadline;
+    choice.remnants = request.remnants;
+    return choice;
+}
+
+// With remnants offered, the job takes the pieces the chosen plan leaves for new bars.
+void useRemnants(AllocationJob& job, const OptimalRequest& request, const std::optional<RemnantPlan>& remnants)
+{
+    if (!request.remnants || !remnants || !request.remnantPlan)
+        return;
+    useRemnantPlan(job, *request.remnants->job, *remnants);
+    *request.remnantPlan = *remnants;
+}
+
 // The line that says the time limit ended the search before every plan was proven.
 void writeCutShortLine(std::ostream& out, const OptimalRequest& request)
 {
@@ -168,9 +187,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, std::optional<int> candidate,
     bool json, const JsonFields& extra)
 {
-    OptimalChoice choice = chooseOptimalPlan(job, evaluation, { false, request.deadline });
-    if (request.defaultSteel)
-        choice.defaultProposedSteel = *request.defaultSteel;
+    OptimalChoice choice = chooseOptimalPlan(job, evaluation, choiceRequest(request, false));
     if (!choice.solved) {
         err << "varnholt-cli allocate: " << choice.error << '\n';
         return 2;
@@ -183,6 +200,7 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
         chosen = *candidate;
     if (chosen < 0)
         return 2; // evaluateCandidates always finds the longest candidate usable after validateRun
+    useRemnants(job, request, plans[static_cast<std::size_t>(chosen)].remnants);
     applyOptimalPlan(job, plans[static_cast<std::size_t>(chosen)].result);
     job.selected = chosen;
 
@@ -220,14 +238,13 @@ int reportPerCandidate(std::ostream& out, std::ostream& err, AllocationJob& job,
 int reportMixed(std::ostream& out, std::ostream& err, AllocationJob& job,
     const CandidateEvaluation& evaluation, const OptimalRequest& request, bool json, const JsonFields& extra)
 {
-    OptimalChoice choice = chooseOptimalPlan(job, evaluation, { true, request.deadline });
-    if (request.defaultSteel)
-        choice.defaultProposedSteel = *request.defaultSteel;
+    OptimalChoice choice = chooseOptimalPlan(job, evaluation, choiceRequest(request, true));
     if (!choice.solved) {
         err << "varnholt-cli allocate: " << choice.error << '\n';
         return 2;
     }
     const optimal::CuttingStockResult& r = *choice.mixed;
+    useRemnants(job, request, choice.mixedRemnants);
     applyOptimalPlan(job, r);
     job.selected = -1; // the plan belongs to no single candidate
     const double saving = choice.defaultProposedSteel - r.steelTotal;

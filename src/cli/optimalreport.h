@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/planner.h"
+#include "core/allocation/remnantoptimal.h"
 
 #include <chrono>
 #include <optional>
@@ -20,9 +21,10 @@ struct OptimalRequest {
     double timeLimit = 10.0; ///< --time-limit: seconds for the whole command
     /// When the whole command must end: the start of the command plus the time limit.
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
-    /// The steel the saving is counted from instead of the evaluation's proposal: with offcuts
-    /// filled otherwise than by the default rule, the default proposal with the rule's offcuts.
-    std::optional<double> defaultSteel;
+    /// Remnants the plans may cut first (the job then holds the pieces the default rule leaves
+    /// over), and the remnant plan in use, which becomes the one of the plan reported.
+    const RemnantOffer* remnants = nullptr;
+    RemnantPlan* remnantPlan = nullptr;
 };
 
 /// Usage lines of the two options.

@@ -94,7 +94,9 @@ TEST_F(AllocateRemnants, RemnantsAreCutBeforeNewBars)
         { "--json", { "L1", "L3" }, 1 },
         { "--json --numbers L3,L2", { "L3" }, 1 },
         { "--json --numbers L2", {}, 1 },
-        { "--json --optimal", { "L1", "L3" }, 1 },
+        // The one new bar needed anyway takes every piece: a remnant cut would count whole as used
+        // steel, so the optimal plan cuts none.
+        { "--json --optimal", {}, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -131,11 +133,11 @@ TEST_F(AllocateRemnants, RemnantsAreCutBeforeNewBars)
     EXPECT_EQ(noneText.out, "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0\n");
 }
 
-// With --optimal each remnant is filled as full as the pieces allow. Rooms: L1 2000, L3 1496,
-// L2 596 (a kerf at the head and one behind). The default rule puts A and C on L1 and one B on
-// L3 and buys a bar for the other B; filled, L1 takes both Bs, L3 A and L2 C, and nothing is
-// bought. The cutting instructions print the plan reported, the remnant cuts first.
-TEST_F(AllocateRemnants, OptimalFillsTheRemnantsAndThePdfPrintsTheirCuts)
+// With --optimal the plan takes the least new steel. Rooms: L1 2000, L3 1496, L2 596 (a kerf at
+// the head and one behind). The default rule puts A and C on L1 and one B on L3 and buys a bar for
+// the other B; the optimal plan puts both Bs on L1, A on L3 and C on L2, and buys nothing. The
+// cutting instructions print the plan reported, the remnant cuts first.
+TEST_F(AllocateRemnants, OptimalCutsTheRemnantsThatSaveNewBarsAndThePdfPrintsThem)
 {
     std::ofstream(job) << "A,1400,1\nB,990,2\nC,590,1\n";
     const QJsonObject byDefault = parsed(allocate("--json"));

@@ -33,6 +33,17 @@ const optimal::CuttingStockResult* OptimalProposal::plan(int row) const
     return nullptr;
 }
 
+const RemnantPlan* OptimalProposal::remnants(int row) const
+{
+    if (row >= 0 && row < static_cast<int>(perCandidate.candidates.size())) {
+        const OptimalCandidate& c = perCandidate.candidates[static_cast<std::size_t>(row)];
+        return c.usable && c.remnants ? &*c.remnants : nullptr;
+    }
+    if (row == static_cast<int>(rows.size()) && mixed && mixedRemnants)
+        return &*mixedRemnants;
+    return nullptr;
+}
+
 double OptimalProposal::saving() const
 {
     const optimal::CuttingStockResult* p = plan(proposed);
@@ -71,7 +82,7 @@ std::u16string savingHint(double saving)
 }
 
 OptimalProposal makeOptimalProposal(const CandidateEvaluation& evaluation, OptimalChoice perCandidate,
-    std::optional<optimal::CuttingStockResult> mixed)
+    std::optional<optimal::CuttingStockResult> mixed, std::optional<RemnantPlan> mixedRemnants)
 {
     OptimalProposal p;
     p.solved = perCandidate.solved && (!mixed || mixed->solved);
@@ -92,8 +103,10 @@ OptimalProposal makeOptimalProposal(const CandidateEvaluation& evaluation, Optim
             p.proposed = static_cast<int>(p.rows.size());
     } else {
         mixed.reset();
+        mixedRemnants.reset();
     }
     p.mixed = std::move(mixed);
+    p.mixedRemnants = std::move(mixedRemnants);
     return p;
 }
 
@@ -108,14 +121,16 @@ OptimalProposal proposeOptimalPlans(const AllocationJob& job, const CandidateEva
         single.deadline = now + (request.deadline - now) / 2;
     OptimalChoice perCandidate = chooseOptimalPlan(job, evaluation, single);
     std::optional<optimal::CuttingStockResult> mixed;
+    std::optional<RemnantPlan> mixedRemnants;
     if (flags.mixed && perCandidate.solved) {
         OptimalChoiceRequest mix = request;
         mix.mixed = true;
         OptimalChoice choice = chooseOptimalPlan(job, evaluation, mix);
         if (choice.mixed)
             mixed = std::move(*choice.mixed);
+        mixedRemnants = std::move(choice.mixedRemnants);
     }
-    return makeOptimalProposal(evaluation, std::move(perCandidate), std::move(mixed));
+    return makeOptimalProposal(evaluation, std::move(perCandidate), std::move(mixed), std::move(mixedRemnants));
 }
 
 bool applyProposalRow(AllocationJob& job, const OptimalProposal& proposal, int row)
@@ -135,6 +150,19 @@ bool applyProposalRow(AllocationJob& job, const OptimalProposal& proposal, int r
         }
     }
     return true;
+}
+
+bool applyProposalRow(AllocationJob& rest, const OptimalProposal& proposal, int row, const AllocationJob& whole,
+    RemnantPlan& remnants)
+{
+    if (!proposal.plan(row))
+        return false;
+    if (const RemnantPlan* cut = proposal.remnants(row)) {
+        if (cut->rest != remnants.rest)
+            useRemnantPlan(rest, whole, *cut);
+        remnants = *cut;
+    }
+    return applyProposalRow(rest, proposal, row);
 }
 
 } // namespace varnholt

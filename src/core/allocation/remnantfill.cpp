@@ -85,16 +85,6 @@ std::vector<std::optional<double>> defaultNewSteel(const AllocationJob& job, con
 
 } // namespace
 
-double newSteelProposed(const AllocationJob& job, const RemnantPlan& plan)
-{
-    AllocationJob rest = restJob(job, plan);
-    if (rest.pieces.empty())
-        return 0;
-    const CandidateEvaluation evaluation = evaluateCandidates(rest);
-    const auto k = static_cast<std::size_t>(std::max(evaluation.proposed, 0));
-    return k < evaluation.results.size() ? evaluation.results[k].steelTotal : 0;
-}
-
 double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan)
 {
     double length = 0;

@@ -1,5 +1,5 @@
-// The remnants of an optimal plan: each remnant filled as full as the pieces allow, so that the
-// least piece length is left for new bars, which the optimiser then plans with the least steel.
+// Remnants filled as full as the pieces allow, so that the least piece length is left for new
+// bars: the plan that the optimal plans with remnants start from.
 #pragma once
 
 #include "core/allocation/allocationjob.h"
@@ -29,9 +29,6 @@ RemnantPlan fillRemnants(
 /// with the remnants.
 RemnantPlan optimalRemnantPlan(
     const AllocationJob& job, const std::vector<Remnant>& remnants, const RemnantPlan& defaultPlan);
-
-/// The new steel the default rule proposes for the pieces the plan leaves over (0 for none).
-double newSteelProposed(const AllocationJob& job, const RemnantPlan& plan);
 
 /// The length of the pieces the plan puts on remnants (mm).
 double piecesOnRemnants(const AllocationJob& job, const RemnantPlan& plan);

@@ -55,6 +55,14 @@ RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants
     return plan;
 }
 
+RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms)
+{
+    AllocationJob cutting;
+    cutting.kerf = job.kerf;
+    cutting.pieces = job.pieces;
+    return planRemnants(cutting, std::move(rooms));
+}
+
 AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan)
 {
     AllocationJob rest;
@@ -62,11 +70,18 @@ AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan)
     rest.headTrim = job.headTrim;
     rest.tailTrim = job.tailTrim;
     rest.candidates = job.candidates;
+    useRemnantPlan(rest, job, plan);
+    return rest;
+}
+
+void useRemnantPlan(AllocationJob& rest, const AllocationJob& whole, const RemnantPlan& plan)
+{
+    rest.pieces.clear();
+    rest.pieces.reserve(plan.rest.size());
     for (std::size_t index : plan.rest)
-        rest.pieces.push_back(job.pieces[index]);
+        rest.pieces.push_back(whole.pieces[index]);
     rest.pieceCount = static_cast<std::int64_t>(rest.pieces.size());
     resetPlan(rest);
-    return rest;
 }
 
 } // namespace varnholt

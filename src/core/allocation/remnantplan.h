@@ -15,6 +15,7 @@ struct Remnant {
     std::u16string number; ///< 管理番号
     double length = 0; ///< 長さ of the stock piece, mm
     double remaining = 0; ///< what is left of it, trims and kerf applied, mm
+    bool operator==(const Remnant&) const = default;
 };
 
 /// A remnant that is cut: its pieces (indices into job.pieces, from the head) and what the cut
@@ -25,20 +26,30 @@ struct RemnantCut {
     std::vector<std::size_t> pieces;
     double used = 0; ///< mm taken from its remaining length, kerfs included
     double left() const { return remnant.remaining - used; }
+    bool operator==(const RemnantCut&) const = default;
 };
 
 struct RemnantPlan {
     std::vector<RemnantCut> cuts; ///< the remnants cut, longest first
     std::vector<std::size_t> rest; ///< pieces (indices into job.pieces) left for new bars
     double remnantSteel() const; ///< Σ remaining length of the remnants cut
+    bool operator==(const RemnantPlan&) const = default;
 };
 
 /// The default rule on the expanded job's pieces (with the job's kerf and trims). Remnants no
 /// piece fits are not cut.
 RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants);
 
+/// The default rule on remnants whose rooms already hold the trims (as supplyRooms gives them):
+/// the job's pieces with its kerf only.
+RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms);
+
 /// A job holding only the pieces left for new bars (the job's kerf, trims and candidates), for
 /// evaluateCandidates or the optimal searches.
 AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan);
+
+/// Makes `rest` hold the pieces of `whole` that `plan` leaves for new bars, its plan reset; its
+/// kerf, trims and candidates stay.
+void useRemnantPlan(AllocationJob& rest, const AllocationJob& whole, const RemnantPlan& plan);
 
 } // namespace varnholt

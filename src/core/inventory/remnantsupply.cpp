@@ -32,11 +32,7 @@ std::vector<Remnant> supplyRooms(const AllocationJob& job, const RemnantSupply& 
 
 RemnantPlan planSupply(const AllocationJob& job, const RemnantSupply& supply)
 {
-    // Filled without trims: the rooms hold them already.
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    return planRemnants(cutting, supplyRooms(job, supply));
+    return planRemnantRooms(job, supplyRooms(job, supply));
 }
 
 const StockedRemnant& stockedRemnant(const RemnantSupply& supply, const RemnantCut& cut)

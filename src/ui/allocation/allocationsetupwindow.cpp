@@ -4,7 +4,6 @@
 #include "core/allocation/memberlistfile.h"
 #include "core/allocation/memberrow.h"
 #include "core/allocation/planner.h"
-#include "core/allocation/remnantfill.h"
 #include "core/allocation/runcheck.h"
 #include "core/inventory/inventorycolumns.h"
 #include "core/inventory/remnantsupply.h"
@@ -593,8 +592,8 @@ void AllocationSetupWindow::run()
         prompt::error(this, QString::fromUtf16(kOutOfMemoryText.data(), kOutOfMemoryText.size()));
         return;
     }
-    // The offcuts ticked are filled first, by the default rule or with 最適化 each as full as the
-    // pieces allow; the view plans the rest on new bars.
+    // The offcuts ticked are filled first by the default rule and the view plans the rest on new
+    // bars; with 最適化 each optimal plan cuts offcuts of its own.
     std::optional<RemnantRun> remnants;
     AllocationJob rest;
     if (m_remnants && m_remnants->kindName == m_choice.kindName()) {
@@ -606,12 +605,6 @@ void AllocationSetupWindow::run()
         RemnantRun run { m_remnants->path, { m_remnants->stamp, stockedRemnants(*m_job, pieces) }, {},
             m_job.get() };
         run.plan = planSupply(*m_job, run.supply);
-        if (m_flags.optimal) {
-            const RemnantPlan byDefault = run.plan;
-            run.plan = optimalRemnantPlan(*m_job, supplyRooms(*m_job, run.supply), byDefault);
-            if (run.plan.rest != byDefault.rest)
-                run.defaultNewSteel = newSteelProposed(*m_job, byDefault);
-        }
         if (!run.plan.cuts.empty()) {
             rest = restJob(*m_job, run.plan);
             remnants = std::move(run);

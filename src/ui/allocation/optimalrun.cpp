@@ -9,13 +9,19 @@
 namespace varnholt {
 
 OptimalRun::OptimalRun(const AllocationJob& job, const CandidateEvaluation& evaluation,
-    const OptimalFlags& flags, const OptimalChoiceRequest& request, OptimalSolver solver, QObject* parent)
+    const OptimalFlags& flags, const OptimalChoiceRequest& request, OptimalSolver solver,
+    const RemnantOffer* remnants, QObject* parent)
     : QObject(parent)
     , m_job(std::make_unique<AllocationJob>(job))
     , m_evaluation(evaluation)
 {
     OptimalChoiceRequest ownRequest = request;
     ownRequest.cancel = &m_cancel;
+    if (remnants && remnants->job) {
+        m_whole = std::make_unique<AllocationJob>(*remnants->job);
+        m_remnants = RemnantOffer { m_whole.get(), remnants->rooms, remnants->byDefault };
+        ownRequest.remnants = &*m_remnants;
+    }
     // The default proposal is the best plan before any search has ended.
     const int k = evaluation.proposed >= 0 ? evaluation.proposed : 0;
     const double defaultSteel = k < static_cast<int>(evaluation.results.size())

@@ -4,11 +4,13 @@
 
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/optimalproposal.h"
+#include "core/allocation/remnantoptimal.h"
 
 #include <QObject>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace varnholt {
@@ -20,9 +22,11 @@ using OptimalSolver = std::function<OptimalProposal(
 class OptimalRun : public QObject {
     Q_OBJECT
 public:
-    /// Starts the searches on copies of `job` and `evaluation`.
+    /// Starts the searches on copies of `job`, `evaluation` and the remnants offered (with their
+    /// whole job), if any.
     OptimalRun(const AllocationJob& job, const CandidateEvaluation& evaluation, const OptimalFlags& flags,
-        const OptimalChoiceRequest& request, OptimalSolver solver, QObject* parent = nullptr);
+        const OptimalChoiceRequest& request, OptimalSolver solver, const RemnantOffer* remnants = nullptr,
+        QObject* parent = nullptr);
     /// Cancels a run still going and waits for its thread.
     ~OptimalRun() override;
 
@@ -41,6 +45,8 @@ signals:
 private:
     std::unique_ptr<AllocationJob> m_job;
     CandidateEvaluation m_evaluation;
+    std::unique_ptr<AllocationJob> m_whole; ///< the whole job the remnants are offered for
+    std::optional<RemnantOffer> m_remnants;
     std::atomic<bool> m_cancel { false };
     bool m_finished = false;
     OptimalProposal m_result;

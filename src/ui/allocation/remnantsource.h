@@ -22,15 +22,13 @@ struct RemnantSource {
     std::vector<std::u16string> unticked; ///< 管理番号 not to cut
 };
 
-/// A run's offcuts: the remnants offered, those cut and the job they were cut for.
+/// A run's offcuts: the remnants offered, those cut (by the default rule, or by the optimal plan
+/// chosen) and the job they were cut for.
 struct RemnantRun {
     std::filesystem::path path; ///< the stock file
     RemnantSupply supply;
     RemnantPlan plan;
     const AllocationJob* job = nullptr; ///< the whole job; plan's pieces index it
-    /// With 最適化 and offcuts filled otherwise than by the default rule: the new steel of the
-    /// default proposal with the default rule's offcuts, which the steel saved is counted from.
-    std::optional<double> defaultNewSteel;
 };
 
 } // namespace varnholt

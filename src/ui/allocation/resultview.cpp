@@ -6,6 +6,7 @@
 #include "core/allocation/planner.h"
 #include "core/allocation/printout/planbars.h"
 #include "core/allocation/printout/resultplandrawing.h"
+#include "core/inventory/remnantsupply.h"
 #include "core/inventory/stockfileparts.h"
 #include "core/text/textops.h"
 #include "ui/allocation/cuttingsheetwindow.h"
@@ -234,13 +235,9 @@ void ResultView::simulate()
             done(QDialog::Rejected);
             return;
         }
-        if (proposal && proposal->solved && proposal->plan(proposal->proposed)) {
+        if (proposal && proposal->solved && proposal->plan(proposal->proposed))
             m_proposal = std::make_unique<OptimalProposal>(std::move(*proposal));
-            // The offcuts were filled for the optimal plan: the saving is against the default
-            // rule with its own offcuts.
-            if (m_remnants && m_remnants->defaultNewSteel)
-                m_proposal->defaultSteel = *m_remnants->defaultNewSteel;
-        } else if (proposal)
+        else if (proposal)
             ask(this, QString::fromStdString(proposal->error), QStringLiteral("ERROR"), MessageIcon::Error);
     }
     const int rowWidth = m_proposal ? 1100 : 600;
@@ -293,8 +290,13 @@ std::optional<OptimalProposal> ResultView::runOptimal(const CandidateEvaluation&
             break;
         }
     }
-    m_run = std::make_unique<OptimalRun>(
-        m_job, evaluation, m_flags, request, m_solver ? m_solver : OptimalSolver(proposeOptimalPlans));
+    // The default rule's offcuts are where every plan starts; each plan may cut others.
+    std::optional<RemnantOffer> offer;
+    if (m_remnants)
+        offer = RemnantOffer { m_remnants->job, supplyRooms(*m_remnants->job, m_remnants->supply),
+            m_remnants->plan };
+    m_run = std::make_unique<OptimalRun>(m_job, evaluation, m_flags, request,
+        m_solver ? m_solver : OptimalSolver(proposeOptimalPlans), offer ? &*offer : nullptr);
     QEventLoop loop;
     connect(m_run.get(), &OptimalRun::progress, this, [this](int candidate, double best) {
         m_solvingLength = candidate >= 0 && candidate < candidateCount(m_job)
@@ -368,7 +370,16 @@ bool ResultView::applyRow(int k)
     if (!m_proposal)
         return selectGuarded(k);
     try {
-        applyProposalRow(m_job, *m_proposal, k);
+        if (!m_remnants) {
+            applyProposalRow(m_job, *m_proposal, k);
+            return true;
+        }
+        // Each plan cuts offcuts of its own: the pieces for new bars and the offcut lines follow.
+        const std::vector<std::size_t> rest = m_remnants->plan.rest;
+        applyProposalRow(m_job, *m_proposal, k, *m_remnants->job, m_remnants->plan);
+        showRemnantCuts();
+        if (m_remnants->plan.rest != rest)
+            fillConditions();
         return true;
     } catch (const std::bad_alloc&) {
         giveUpOutOfMemory();
@@ -415,16 +426,21 @@ void ResultView::addRemnantControls()
         return;
     // The cuts themselves now take the summary's place.
     delete findControl(this, kIdRemnantSummary);
-    QStringList lines;
-    for (const RemnantCut& cut : m_remnants->plan.cuts)
-        lines << toQ(remnantCutLine(*m_remnants->job, m_remnants->supply, cut));
     createControl(this,
-        { 0, cls::Static, lines.join(u'\n'), NoWrap, 50, kCanvasTop, 400, remnantLinesHeight(),
-            kIdRemnantLines, 2 });
+        { 0, cls::Static, QString(), NoWrap, 50, kCanvasTop, 400, remnantLinesHeight(), kIdRemnantLines, 2 });
+    showRemnantCuts();
     // Shown with the plan: not to be pressed while the optimal searches still run.
     createControl(
         this, { 0, cls::Button, QStringLiteral("在庫に登録"), PushButton, 400, 210, 140, 25, kIdRegister, 2 })
         ->hide();
+}
+
+void ResultView::showRemnantCuts()
+{
+    QStringList lines;
+    for (const RemnantCut& cut : m_remnants->plan.cuts)
+        lines << toQ(remnantCutLine(*m_remnants->job, m_remnants->supply, cut));
+    setControlText(this, kIdRemnantLines, lines.join(u'\n'));
 }
 
 void ResultView::registerRemnants()
@@ -447,6 +463,12 @@ void ResultView::registerRemnants()
     m_registered = true;
     if (QWidget* button = findControl(this, kIdRegister))
         button->setEnabled(false);
+    // The stock file now holds these cuts: a plan cutting other offcuts can no longer be chosen.
+    for (int k = 0; m_proposal && k < m_rowCount; ++k) {
+        const RemnantPlan* cuts = m_proposal->remnants(k);
+        if (QRadioButton* row = candidateRow(k); row && cuts && !(*cuts == m_remnants->plan))
+            row->setEnabled(false);
+    }
     ask(this,
         QStringLiteral("端材 %1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%2")
             .arg(run.plan.cuts.size())

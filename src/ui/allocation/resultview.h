@@ -85,6 +85,8 @@ private:
     int extraRowsHeight() const;
     int remnantLinesHeight() const;
     void addRemnantControls();
+    /// The offcut lines of the plan in hand.
+    void showRemnantCuts();
     /// selectCandidate; false (the view closing) when the memory ran out.
     bool selectGuarded(int k);
     int planRows(int canvasWidth) const;

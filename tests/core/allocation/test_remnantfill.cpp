@@ -13,18 +13,9 @@ using varnholt::testing::fillJob;
 
 namespace {
 
-// The default rule on rooms that already hold the trims, as planSupply runs it.
-RemnantPlan defaultPlan(const AllocationJob& job, const std::vector<Remnant>& remnants)
-{
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    return planRemnants(cutting, remnants);
-}
-
 RemnantPlan fill(const AllocationJob& job, const std::vector<Remnant>& remnants)
 {
-    return fillRemnants(job, remnants, defaultPlan(job, remnants));
+    return fillRemnants(job, remnants, planRemnantRooms(job, remnants));
 }
 
 std::vector<std::u16string> cutNumbers(const RemnantPlan& plan)
@@ -64,7 +55,7 @@ TEST(RemnantFill, LeavesNothingWhereTheDefaultRuleLeavesAPieceForANewBar)
     AllocationJob job;
     fillJob(job, 0, 0, 0, { 3000, 2000, 2000 });
     const std::vector<Remnant> remnants { { u"R1", 5000, 4000 }, { u"R2", 3000, 3000 } };
-    ASSERT_EQ(defaultPlan(job, remnants).rest.size(), 1u);
+    ASSERT_EQ(planRemnantRooms(job, remnants).rest.size(), 1u);
 
     const RemnantPlan plan = fill(job, remnants);
     EXPECT_TRUE(plan.rest.empty());
@@ -83,14 +74,14 @@ TEST(RemnantFill, OnEqualPiecesTheLeastRemnantSteelAndTooShortRemnantsLeftWhole)
     fillJob(job, 2, 0, 0, { 1000 });
     const std::vector<Remnant> remnants { { u"LONG", 6000, 5000 }, { u"FIT", 1200, 1000 },
         { u"SHORT", 900, 800 } };
-    EXPECT_EQ(cutNumbers(defaultPlan(job, remnants)), (std::vector<std::u16string> { u"LONG" }));
+    EXPECT_EQ(cutNumbers(planRemnantRooms(job, remnants)), (std::vector<std::u16string> { u"LONG" }));
 
     const RemnantPlan plan = fill(job, remnants);
     EXPECT_EQ(cutNumbers(plan), (std::vector<std::u16string> { u"FIT" }));
     EXPECT_DOUBLE_EQ(plan.remnantSteel(), 1000) << "the remnant cut counts whole";
     expectWhole(job, plan);
     job.candidates[0] = 6000;
-    EXPECT_EQ(cutNumbers(optimalRemnantPlan(job, remnants, defaultPlan(job, remnants))),
+    EXPECT_EQ(cutNumbers(optimalRemnantPlan(job, remnants, planRemnantRooms(job, remnants))),
         (std::vector<std::u16string> { u"FIT" }))
         << "nothing to buy either way";
 
@@ -113,7 +104,7 @@ TEST(RemnantFill, NeverLessOnRemnantsNorMoreNewSteelThanTheDefaultRule)
         for (int i = 0; i < 30; ++i)
             remnants.push_back({ formatString(u"S%d", i + 1), 8000, double(room(random)) });
         job.candidates = { 9000, 7500, 6000 };
-        const RemnantPlan byDefault = defaultPlan(job, remnants);
+        const RemnantPlan byDefault = planRemnantRooms(job, remnants);
         const RemnantPlan filled = fillRemnants(job, remnants, byDefault);
         expectWhole(job, filled);
         EXPECT_GE(piecesOnRemnants(job, filled), piecesOnRemnants(job, byDefault)) << "round " << round;
@@ -144,7 +135,7 @@ TEST(RemnantFill, TheDefaultRulesRemnantsStayWhereTheFillGainsNothing)
     fillJob(job, 0, 0, 0, { 3000, 2500, 2000, 2000, 1000 });
     job.candidates = { 5000 };
     const std::vector<Remnant> remnants { { u"L", 4000, 4000 }, { u"S", 1000, 1000 } };
-    const RemnantPlan byDefault = defaultPlan(job, remnants);
+    const RemnantPlan byDefault = planRemnantRooms(job, remnants);
     ASSERT_GT(
         piecesOnRemnants(job, fillRemnants(job, remnants, byDefault)), piecesOnRemnants(job, byDefault));
 

@@ -98,6 +98,31 @@ protected:
         ASSERT_TRUE(shown);
     }
 
+    /// A 1400, two B 990, C 590 and D 5500 in place of the list: the offcuts can take all but D.
+    void typeFourMarks()
+    {
+        window->memberList().clear();
+        window->memberModel().refresh();
+        typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
+        typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
+        typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
+        typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    }
+
+    /// The only message: the parts cut from one offcut were written to the stock file.
+    void expectRegisteredFromOne()
+    {
+        expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
+                              .arg(QString::fromStdU16String(stock.u16string())),
+            QStringLiteral("在庫に登録"), MessageIcon::Information);
+    }
+
+    /// The stock file as it now stands.
+    void readBack(TextTable& pieces, TextTable& usage) const
+    {
+        ASSERT_EQ(readStockFile(stock, pieces, usage).status, StockReadStatus::Read);
+    }
+
     static void untick(QTableWidget& table, int row)
     {
         table.setCurrentCell(row, 0);
@@ -149,12 +174,10 @@ TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
         QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
         EXPECT_FALSE(control<QWidget>(&view, kIdRegister)->isEnabled());
     });
-    expectOnlyMessage(QStringLiteral("端材 1 本から切る部材を在庫に登録しました（製番は空欄）。\r\n%1")
-                          .arg(QString::fromStdU16String(stock.u16string())),
-        QStringLiteral("在庫に登録"), MessageIcon::Information);
+    expectRegisteredFromOne();
 
     TextTable rowsRead = makeStockList(), usage = makeUsageList();
-    ASSERT_EQ(readStockFile(stock, rowsRead, usage).status, StockReadStatus::Read);
+    readBack(rowsRead, usage);
     ASSERT_EQ(usage.rowCount(), 1);
     EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L1");
     EXPECT_EQ(usage.cell(0, UsageField::Mark), u"A");
@@ -214,17 +237,12 @@ TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothin
     EXPECT_TRUE(bytes() == before) << "L3's part is not written either";
 }
 
-// With 最適化 each offcut is filled as full as the pieces allow (rooms L1 2000, L3 1496, L2 596):
-// the default rule would put A and C on L1 and one B on L3, and the other B would need a bar of
-// its own beside D.
-TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
+// With 最適化 the plan cuts the offcuts that save new steel (rooms L1 2000, L3 1496, L2 596): the
+// default rule puts A and C on L1 and one B on L3, and the other B needs a bar of its own beside D;
+// the optimal plan puts both B on L1, A on L3 and C on L2, and D alone on a new bar.
+TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
 {
-    window->memberList().clear();
-    window->memberModel().refresh();
-    typeRow(QStringLiteral("A"), QStringLiteral("1400"), QStringLiteral("1"));
-    typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
-    typeRow(QStringLiteral("C"), QStringLiteral("590"), QStringLiteral("1"));
-    typeRow(QStringLiteral("D"), QStringLiteral("5500"), QStringLiteral("1"));
+    typeFourMarks();
     QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
     chooseRemnants([](RemnantListWindow&) {});
     runView(
@@ -246,10 +264,12 @@ TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
             EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary), nullptr) << "the cuts are listed instead";
         },
         [](ResultView& view) {
-            // Before the run a line under them says what the offcuts take.
+            // Before the run a line under them says what the default rule's offcuts take, whose
+            // rest the conditions list.
             ASSERT_NE(control<QLabel>(&view, kIdRemnantSummary), nullptr);
             EXPECT_EQ(control<QLabel>(&view, kIdRemnantSummary)->text(),
-                QStringLiteral("ほかに在庫の端材 3本から 部材 4本 部材総延長 4.0m"));
+                QStringLiteral("ほかに在庫の端材 2本から 部材 3本 部材総延長 3.0m"));
+            EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 2本 部材総延長 6.5m"));
         });
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
 
@@ -262,6 +282,63 @@ TEST_F(RemnantWindows, OptimalRunFillsTheOffcutsAndPlansTheRestOptimally)
             "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18");
     });
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+}
+
+// Each candidate's optimal plan cuts offcuts of its own. On 6 m, D needs a bar to itself and the
+// offcuts take the rest; on 9 m the bar takes D, A and both Bs, and C goes on the shortest offcut
+// (L2). Choosing a row shows its cuts and the pieces it leaves for new
+// bars; once its cuts are registered, a row cutting other offcuts can no longer be chosen.
+TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
+{
+    typeFourMarks();
+    QCheckBox* nineMetres = nullptr;
+    for (int id = 3033; id < 3033 + 14; ++id) {
+        if (auto* box = ctrl<QCheckBox>(id); box && box->text().trimmed() == QStringLiteral("9m"))
+            nineMetres = box;
+    }
+    ASSERT_NE(nineMetres, nullptr);
+    if (!nineMetres->isChecked())
+        QTest::mouseClick(nineMetres, Qt::LeftButton);
+    QTest::mouseClick(ctrl<QCheckBox>(3050), Qt::LeftButton);
+    chooseRemnants([](RemnantListWindow&) {});
+    runView([&](ResultView& view) {
+        const OptimalProposal* proposal = view.optimalProposal();
+        ASSERT_NE(proposal, nullptr);
+        int six = -1, nine = -1;
+        for (std::size_t k = 0; k < proposal->perCandidate.candidates.size(); ++k) {
+            const double length = proposal->perCandidate.candidates[k].length;
+            if (length == 6000)
+                six = static_cast<int>(k);
+            else if (length == 9000)
+                nine = static_cast<int>(k);
+        }
+        ASSERT_GE(six, 0);
+        ASSERT_GE(nine, 0);
+        EXPECT_EQ(proposal->proposed, six) << "the least new steel";
+        const QString sixCuts = QStringLiteral("端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
+                                               "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
+                                               "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+
+        QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(),
+            QStringLiteral("端材 L2 0.6m 残り長 600  C 590.0  残り 6"));
+        EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 4本 部材総延長 8.9m"));
+        QTest::mouseClick(view.candidateRow(six), Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+        EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 1本 部材総延長 5.5m"));
+
+        QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
+        QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
+        EXPECT_FALSE(view.candidateRow(six)->isEnabled());
+        EXPECT_TRUE(view.candidateRow(nine)->isEnabled());
+    });
+    expectRegisteredFromOne();
+    TextTable rowsRead = makeStockList(), usage = makeUsageList();
+    readBack(rowsRead, usage);
+    ASSERT_EQ(usage.rowCount(), 1);
+    EXPECT_EQ(usage.cell(0, UsageField::ManagementNumber), u"L2");
+    EXPECT_EQ(usage.cell(0, UsageField::Mark), u"C");
 }
 
 TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)

@@ -2,6 +2,7 @@
 #include "core/allocation/optimal/optimalchoice.h"
 
 #include "core/allocation/optimal/optimalplan.h"
+#include "core/allocation/remnantfill.h"
 
 #include <algorithm>
 
@@ -42,9 +43,43 @@ std::vector<double> candidateLengths(const AllocationJob& job)
     return lengths;
 }
 
+// With remnants offered: the remnants filled as full as the pieces allow, which every search
+// starts from.
+std::optional<RemnantPlan> filledRemnants(const OptimalChoiceRequest& request)
+{
+    if (!request.remnants)
+        return std::nullopt;
+    const RemnantOffer& offer = *request.remnants;
+    return optimalRemnantPlan(*offer.job, offer.rooms, offer.byDefault);
+}
+
+// One search: on the job's pieces, or with the remnants offered on the whole job.
+optimal::CuttingStockResult solve(const AllocationJob& job, const OptimalChoiceRequest& request,
+    const std::optional<RemnantPlan>& filled, const std::vector<double>& lengths,
+    const optimal::OptimalOptions& options, std::optional<RemnantPlan>& remnants)
+{
+    if (!request.remnants)
+        return solveOptimalPlan(job, lengths, options);
+    RemnantOptimalPlan plan = solveWithRemnants(*request.remnants, *filled, lengths, options);
+    remnants = std::move(plan.remnants);
+    return std::move(plan.newBars);
+}
+
+// Is `a` the better plan: less new steel, or as much and less remnant steel?
+bool better(const OptimalCandidate& a, const OptimalCandidate& b)
+{
+    if (!a.remnants || !b.remnants)
+        return a.result.steelTotal < b.result.steelTotal;
+    constexpr double tolerance = 1e-6;
+    return a.result.steelTotal < b.result.steelTotal - tolerance
+        || (a.result.steelTotal <= b.result.steelTotal + tolerance
+            && a.remnants->remnantSteel() < b.remnants->remnantSteel() - tolerance);
+}
+
 void choosePerCandidate(const AllocationJob& job, const CandidateEvaluation& evaluation,
     const OptimalChoiceRequest& request, OptimalChoice& choice)
 {
+    const std::optional<RemnantPlan> filled = filledRemnants(request);
     int left = static_cast<int>(std::count_if(evaluation.results.begin(), evaluation.results.end(),
         [](const CandidateResult& r) { return r.usable; }));
     for (std::size_t k = 0; k < evaluation.results.size(); ++k) {
@@ -57,8 +92,8 @@ void choosePerCandidate(const AllocationJob& job, const CandidateEvaluation& eva
         if (candidate.usable) {
             if (request.progress)
                 request.progress(static_cast<int>(k), choice.candidates);
-            candidate.result
-                = solveOptimalPlan(job, { base.length }, searchOptions(request, left--, { base.steelTotal }));
+            candidate.result = solve(job, request, filled, { base.length },
+                searchOptions(request, left--, { base.steelTotal }), candidate.remnants);
             choice.cutShort = choice.cutShort || candidate.result.timeLimitReached;
             if (!candidate.result.solved) {
                 choice.solved = false;
@@ -67,8 +102,7 @@ void choosePerCandidate(const AllocationJob& job, const CandidateEvaluation& eva
             }
             // The least steel; on equal steel the longer candidate, as in the default evaluation.
             if (choice.proposed < 0
-                || candidate.result.steelTotal
-                    < choice.candidates[static_cast<std::size_t>(choice.proposed)].result.steelTotal)
+                || better(candidate, choice.candidates[static_cast<std::size_t>(choice.proposed)]))
                 choice.proposed = static_cast<int>(k);
         }
         choice.candidates.push_back(std::move(candidate));
@@ -84,7 +118,9 @@ void chooseMixed(const AllocationJob& job, const CandidateEvaluation& evaluation
         defaultSteel.push_back(base.usable ? base.steelTotal : 0.0);
     if (request.progress)
         request.progress(-1, choice.candidates);
-    optimal::CuttingStockResult r = solveOptimalPlan(job, lengths, searchOptions(request, 1, defaultSteel));
+    std::optional<RemnantPlan> remnants;
+    optimal::CuttingStockResult r = solve(
+        job, request, filledRemnants(request), lengths, searchOptions(request, 1, defaultSteel), remnants);
     if (!r.solved) {
         choice.solved = false;
         choice.error = r.error;
@@ -97,6 +133,7 @@ void chooseMixed(const AllocationJob& job, const CandidateEvaluation& evaluation
     }
     choice.cutShort = r.timeLimitReached;
     choice.mixed = std::move(r);
+    choice.mixedRemnants = std::move(remnants);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/allocation/allocationjob.h"
 #include "core/allocation/optimal/cuttingstock.h"
 #include "core/allocation/planner.h"
+#include "core/allocation/remnantoptimal.h"
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +26,9 @@ struct OptimalCandidate {
     std::int64_t defaultBars = 0;
     double defaultSteel = 0;
     optimal::CuttingStockResult result; ///< the optimal plan (usable candidates only)
+    /// With remnants offered: the remnants the plan cuts; `result` then holds the new bars, its
+    /// pieces indices into restJob(whole job, *remnants).pieces.
+    std::optional<RemnantPlan> remnants;
 
     /// Steel the optimal plan saves against this candidate's default plan.
     double saving() const { return defaultSteel - result.steelTotal; }
@@ -39,6 +43,9 @@ struct OptimalChoiceRequest {
     /// Told before each search: the candidate about to be solved (-1 for the mix) and the
     /// candidates finished so far.
     std::function<void(int next, const std::vector<OptimalCandidate>& done)> progress;
+    /// Remnants the plans may cut first; the job and evaluation are then those of the pieces the
+    /// default rule leaves over (offer->byDefault).
+    const RemnantOffer* remnants = nullptr;
 };
 
 struct OptimalChoice {
@@ -50,6 +57,7 @@ struct OptimalChoice {
     /// Mixed choice: the plan over all candidate lengths. With a single candidate its bounds are
     /// given in steel (mm) as well, like those of a true mix.
     std::optional<optimal::CuttingStockResult> mixed;
+    std::optional<RemnantPlan> mixedRemnants; ///< the remnants the mixed plan cuts, when offered
     bool cutShort = false; ///< the deadline ended a search before its plan was proven
     double defaultProposedSteel = 0; ///< steel of the default plan the default evaluation proposes
 

@@ -97,11 +97,22 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
 std::vector<optimal::StockKind> offcutKinds(
     const std::vector<double>& offcuts, const std::vector<double>& candidates)
 {
-    // New steel totals differ by a multiple of the common divisor of the candidate lengths
+    std::vector<optimal::StockKind> newBars;
+    for (double L : candidates)
+        newBars.push_back({ L, -1, L });
+    return kindsWithOffcuts(offcuts, newBars);
+}
+
+std::vector<optimal::StockKind> kindsWithOffcuts(
+    const std::vector<double>& offcuts, const std::vector<optimal::StockKind>& newBars)
+{
+    // New steel totals differ by a multiple of the common divisor of the new bars' costs
     // (lengths are kept to 0.001 mm).
     std::int64_t divisor = 0;
-    for (double L : candidates)
-        divisor = std::gcd(divisor, std::max<std::int64_t>(std::llround(L * 1000.0), 1));
+    for (const optimal::StockKind& kind : newBars) {
+        const double cost = kind.cost > 0 ? kind.cost : kind.length;
+        divisor = std::gcd(divisor, std::max<std::int64_t>(std::llround(cost * 1000.0), 1));
+    }
     const double step = divisor > 0 ? static_cast<double>(divisor) / 1000.0 : 1.0;
     double offcutSteel = 0;
     for (double L : offcuts)
@@ -110,8 +121,8 @@ std::vector<optimal::StockKind> offcutKinds(
     std::vector<optimal::StockKind> kinds;
     for (double L : offcuts)
         kinds.push_back({ L, 1, L * weight });
-    for (double L : candidates)
-        kinds.push_back({ L, -1, L });
+    for (const optimal::StockKind& kind : newBars)
+        kinds.push_back({ kind.length, -1, kind.cost > 0 ? kind.cost : kind.length });
     return kinds;
 }
 

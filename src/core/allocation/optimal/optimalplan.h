@@ -35,6 +35,11 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
 std::vector<optimal::StockKind> offcutKinds(
     const std::vector<double>& offcuts, const std::vector<double>& candidates);
 
+/// The same with the new bars given as kinds: a new bar may be planned as a bar of another length
+/// (one without trims that offers its pieces the same room, say) at the cost of its own length.
+std::vector<optimal::StockKind> kindsWithOffcuts(
+    const std::vector<double>& offcuts, const std::vector<optimal::StockKind>& newBars);
+
 /// Makes `result` (from solveOptimalPlan on the same pieces) the job's plan: the previous plan is
 /// reset, the result's bars become bars 1, 2, ... in order, and each piece gets its bar, its slot
 /// from the head of the bar and its sequence number (1 .. pieceCount, bar by bar). Leaves
