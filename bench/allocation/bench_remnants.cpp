@@ -132,44 +132,39 @@ void BM_RemnantsAsLimitedStock(benchmark::State& state)
         state.counters["seconds"] = r.seconds;
     }
 }
-BENCHMARK(BM_RemnantsAsLimitedStock)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RemnantsAsLimitedStock)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The joint solve as the windows and the batch command call it: the job without trims (the
-// offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as the
-// lengths their bars hold once trimmed, each costing its real length.
-struct JointSolve {
-    AllocationJob job;
-    std::vector<optimal::StockKind> offcutKinds; // the offcuts' kinds, without candidates
-};
-
-const JointSolve& jointSolve()
+// offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as bars
+// that offer their pieces the room of the trimmed bar, each costing its real length.
+const AllocationJob& jointJob()
 {
-    static const JointSolve joint = [] {
-        JointSolve j;
-        const AllocationJob& shop = shopJob();
-        j.job.kerf = shop.kerf;
-        j.job.pieces = shop.pieces;
-        j.job.pieceCount = shop.pieceCount;
-        std::vector<double> rooms;
-        for (const Remnant& remnant : offcuts())
-            rooms.push_back(remnant.remaining);
-        const std::vector<double> candidates(shop.candidates.begin(), shop.candidates.end());
-        j.offcutKinds = offcutKinds(rooms, candidates);
-        j.offcutKinds.resize(rooms.size());
-        return j;
+    static const AllocationJob job = [] {
+        AllocationJob plain;
+        plain.kerf = shopJob().kerf;
+        plain.pieces = shopJob().pieces;
+        plain.pieceCount = shopJob().pieceCount;
+        return plain;
     }();
-    return joint;
+    return job;
 }
 
 std::vector<optimal::StockKind> jointKinds(const std::vector<double>& candidates)
 {
     const AllocationJob& shop = shopJob();
-    const double trims = (shop.headTrim > 0 ? shop.headTrim + shop.kerf : 0)
-        + (shop.tailTrim > 0 ? shop.tailTrim + shop.kerf : 0);
-    std::vector<optimal::StockKind> kinds = jointSolve().offcutKinds;
+    const optimal::CutRules rules { shop.kerf, shop.headTrim, shop.tailTrim };
+    std::vector<optimal::StockKind> newBars;
     for (double L : candidates)
-        kinds.push_back({ L - trims, -1, L });
-    return kinds;
+        newBars.push_back({ optimal::pieceCapacity(rules, L) - shop.kerf, -1, L });
+    std::vector<double> rooms;
+    for (const Remnant& remnant : offcuts())
+        rooms.push_back(remnant.remaining);
+    return kindsWithOffcuts(rooms, newBars);
 }
 
 void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, std::size_t offcutCount)
@@ -196,7 +191,6 @@ void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, s
 /// 13 m) or, with argument 14, with all fourteen (the mix); given 2 s.
 void BM_RemnantsJoint(benchmark::State& state)
 {
-    const JointSolve& joint = jointSolve();
     const auto& all = shopJob().candidates;
     std::vector<double> candidates;
     if (state.range(0) < static_cast<std::int64_t>(all.size()))
@@ -207,8 +201,8 @@ void BM_RemnantsJoint(benchmark::State& state)
     for (auto _ : state) {
         optimal::OptimalOptions options;
         options.timeLimitSeconds = 2;
-        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(joint.job, kinds, options);
-        countJoint(state, r, joint.offcutKinds.size());
+        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(jointJob(), kinds, options);
+        countJoint(state, r, offcuts().size());
     }
 }
 BENCHMARK(BM_RemnantsJoint)->DenseRange(0, 14)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -217,7 +211,6 @@ BENCHMARK(BM_RemnantsJoint)->DenseRange(0, 14)->Iterations(1)->Unit(benchmark::k
 /// sharing 10 s (each solve the time left over the solves left).
 void BM_RemnantsJointAll(benchmark::State& state)
 {
-    const JointSolve& joint = jointSolve();
     const auto& all = shopJob().candidates;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -236,14 +229,13 @@ void BM_RemnantsJointAll(benchmark::State& state)
                 = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
             options.timeLimitSeconds = std::max(0.0, left) / static_cast<double>(all.size() + 1 - i);
             const optimal::CuttingStockResult r
-                = solveOptimalPlanOnKinds(joint.job, jointKinds(candidates), options);
+                = solveOptimalPlanOnKinds(jointJob(), jointKinds(candidates), options);
             lpComplete += r.lpComplete ? 1 : 0;
             proven += r.provenOptimal ? 1 : 0;
             slowest = std::max(slowest, r.seconds);
             double newSteel = 0;
             for (const optimal::CutBar& bar : r.bars)
-                newSteel += static_cast<std::size_t>(bar.stock) >= joint.offcutKinds.size() ? bar.stockLength
-                                                                                            : 0.0;
+                newSteel += static_cast<std::size_t>(bar.stock) >= offcuts().size() ? bar.stockLength : 0.0;
             if (r.solved && (bestSteel == 0 || newSteel < bestSteel))
                 bestSteel = newSteel;
         }
