@@ -72,6 +72,9 @@ bool PatternSearch::offer(ModelPlan plan)
         return false;
     }
     std::erase_if(plan, [](const ModelBar& bar) { return bar.types.empty(); });
+    if (limitedSupply(m_model)) {
+        emptyBars(m_model, plan);
+    }
     const double cost = planCost(m_model, plan);
     if (m_best.empty() || cost < m_bestCost - 1e-9 * std::max(1.0, cost)) {
         m_best = std::move(plan);

@@ -4,6 +4,7 @@
 #include "core/allocation/optimal/patternplans.h"
 
 #include <algorithm>
+#include <set>
 
 namespace varnholt::optimal {
 
@@ -85,6 +86,74 @@ ModelPlan fillLimitedFirst(const PackingModel& model, const std::vector<bool>& u
         best = std::move(other);
     }
     return best;
+}
+
+void emptyBars(const PackingModel& model, ModelPlan& plan)
+{
+    std::vector<std::int64_t> room(plan.size());
+    std::set<std::pair<std::int64_t, std::size_t>> byRoom;
+    std::vector<std::size_t> order(plan.size());
+    for (std::size_t b = 0; b < plan.size(); ++b) {
+        room[b] = model.capacity[static_cast<std::size_t>(plan[b].stock)] - plan[b].load;
+        byRoom.insert({ room[b], b });
+        order[b] = b;
+    }
+    auto fill = [&](std::size_t b) {
+        return static_cast<double>(plan[b].load)
+            / static_cast<double>(model.capacity[static_cast<std::size_t>(plan[b].stock)]);
+    };
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return fill(a) < fill(b); });
+    auto resize = [&](std::size_t b, std::int64_t change) {
+        byRoom.erase({ room[b], b });
+        room[b] += change;
+        byRoom.insert({ room[b], b });
+    };
+    std::vector<bool> emptied(plan.size(), false);
+    struct Move {
+        std::size_t to;
+        int type;
+    };
+    for (std::size_t b : order) {
+        byRoom.erase({ room[b], b });
+        std::vector<int> types = plan[b].types;
+        std::sort(types.begin(), types.end()); // longest first: types are ordered by length
+        std::vector<Move> moves;
+        bool placed = true;
+        for (int t : types) {
+            const std::int64_t w = model.weight[static_cast<std::size_t>(t)];
+            const auto it = byRoom.lower_bound({ w, 0 });
+            if (it == byRoom.end()) {
+                placed = false;
+                break;
+            }
+            const std::size_t to = it->second;
+            resize(to, -w);
+            moves.push_back({ to, t });
+        }
+        if (!placed) {
+            for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+                resize(m->to, model.weight[static_cast<std::size_t>(m->type)]);
+            }
+            byRoom.insert({ room[b], b });
+            continue;
+        }
+        for (const Move& m : moves) {
+            plan[m.to].types.push_back(m.type);
+            plan[m.to].load += model.weight[static_cast<std::size_t>(m.type)];
+        }
+        emptied[b] = true;
+    }
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < plan.size(); ++b) {
+        if (!emptied[b]) {
+            if (next != b) {
+                plan[next] = std::move(plan[b]);
+            }
+            ++next;
+        }
+    }
+    plan.resize(next);
 }
 
 } // namespace varnholt::optimal

@@ -21,4 +21,9 @@ ModelPlan fillBarsInTurn(
 ModelPlan fillLimitedFirst(const PackingModel& model, const std::vector<bool>& usable,
     const std::vector<int>& residual, const ModelPlan& taken, SubsetSum& table);
 
+/// Bars whose pieces all fit the room the plan's other bars have left give them up (each piece to
+/// the bar of the least room that holds it) and leave the plan: the emptiest bars are tried first.
+/// The plan keeps every piece and never takes more bars of a kind.
+void emptyBars(const PackingModel& model, ModelPlan& plan);
+
 } // namespace varnholt::optimal

@@ -1,9 +1,11 @@
 // Plans on offcuts as stock kinds next to the candidate lengths: the least new steel first, then
-// the least offcut steel, checked against an exhaustive search; the time limit and the cancel flag
-// on this path; the totals that bars can make.
+// the least offcut steel, checked against an exhaustive search and on perfect fills of many
+// pieces; bars emptied into the room left on others; the time limit and the cancel flag on this
+// path; the totals that bars can make.
 #include "../jobbuilder.h"
 #include "core/allocation/optimal/achievablecosts.h"
 #include "core/allocation/optimal/optimalplan.h"
+#include "core/allocation/optimal/supplyfill.h"
 #include "planchecks.h"
 
 #include <atomic>
@@ -235,6 +237,60 @@ TEST(OffcutKinds, PerfectFillsOfManyPiecesAreFoundAndProven)
         EXPECT_TRUE(r.provenOptimal) << "seed " << seed;
         EXPECT_TRUE(r.lpComplete) << "seed " << seed;
         EXPECT_LE(r.lpBound, r.costTotal * (1 + 1e-9)) << "seed " << seed;
+    }
+}
+
+TEST(OffcutKinds, BarsWhosePiecesFitTheRoomLeftElsewhereLeaveThePlan)
+{
+    // Types 0-3 weigh 3000, 2000, 1000 and 500; kind 0 is a new bar of 6000, kinds 1 and 2 are
+    // offcuts of 2500 and 1200, one bar each.
+    optimal::PackingModel model;
+    model.weight = { 3000, 2000, 1000, 500 };
+    model.demand = { 9, 9, 9, 9 };
+    model.capacity = { 6000, 2500, 1200 };
+    model.cost = { 6000, 100, 50 };
+    model.supply = { -1, 1, 1 };
+    struct Case {
+        const char* what;
+        optimal::ModelPlan plan;
+        std::size_t bars;
+    };
+    auto bar = [&](int stock, std::vector<int> types) {
+        std::int64_t load = 0;
+        for (int t : types)
+            load += model.weight[static_cast<std::size_t>(t)];
+        return optimal::ModelBar { stock, std::move(types), load };
+    };
+    const Case cases[] = {
+        { "the offcut's piece fits the new bar's room", { bar(0, { 0, 1 }), bar(2, { 2 }) }, 1 },
+        { "the offcut's piece is longer than any room", { bar(0, { 0, 1 }), bar(1, { 1 }) }, 2 },
+        { "the offcut's pieces fit two rooms between them",
+            { bar(0, { 0, 1 }), bar(0, { 0, 1, 3 }), bar(1, { 2, 3 }) }, 2 },
+        { "a nearly empty new bar gives up its piece", { bar(0, { 3 }), bar(0, { 0, 1 }) }, 1 },
+        { "full bars stay", { bar(0, { 0, 0 }), bar(1, { 1, 3 }) }, 2 },
+    };
+    for (const Case& c : cases) {
+        optimal::ModelPlan plan = c.plan;
+        optimal::emptyBars(model, plan);
+        EXPECT_EQ(plan.size(), c.bars) << c.what;
+        std::vector<int> before, after;
+        for (const optimal::ModelBar& b : c.plan)
+            before.insert(before.end(), b.types.begin(), b.types.end());
+        std::vector<int> used(model.capacity.size(), 0);
+        for (const optimal::ModelBar& b : plan) {
+            after.insert(after.end(), b.types.begin(), b.types.end());
+            std::int64_t load = 0;
+            for (int t : b.types)
+                load += model.weight[static_cast<std::size_t>(t)];
+            EXPECT_EQ(b.load, load) << c.what;
+            EXPECT_LE(b.load, model.capacity[static_cast<std::size_t>(b.stock)]) << c.what;
+            ++used[static_cast<std::size_t>(b.stock)];
+        }
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << c.what;
+        EXPECT_LE(used[1], 1) << c.what;
+        EXPECT_LE(used[2], 1) << c.what;
     }
 }
 
