@@ -99,8 +99,8 @@ void emptyBars(const PackingModel& model, ModelPlan& plan)
         order[b] = b;
     }
     auto fill = [&](std::size_t b) {
-        return static_cast<double>(plan[b].load)
-            / static_cast<double>(model.capacity[static_cast<std::size_t>(plan[b].stock)]);
+        const std::int64_t capacity = model.capacity[static_cast<std::size_t>(plan[b].stock)];
+        return capacity > 0 ? static_cast<double>(plan[b].load) / static_cast<double>(capacity) : 1.0;
     };
     std::stable_sort(
         order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return fill(a) < fill(b); });
