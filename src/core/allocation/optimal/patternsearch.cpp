@@ -42,6 +42,20 @@ constexpr double lpGapTolerance = 1e-7;
 // Most cells of the exact knapsack table that settles the LP bound (some tenths of a second).
 constexpr double maxExactCells = 2e8;
 
+// The pattern taken off the residual as often as all of its pieces are left (once at least).
+void takeAsOftenAsLeft(const PatternCounts& counts, std::vector<int>& residual)
+{
+    int copies = std::numeric_limits<int>::max();
+    for (const auto& [t, n] : counts) {
+        copies = std::min(copies, residual[static_cast<std::size_t>(t)] / n);
+    }
+    copies = std::max(copies, 1);
+    for (const auto& [t, n] : counts) {
+        int& left = residual[static_cast<std::size_t>(t)];
+        left = std::max(0, left - copies * n);
+    }
+}
+
 } // namespace
 
 PatternSearch::PatternSearch(const PackingModel& model, Clock::time_point deadline)
@@ -289,15 +303,7 @@ void PatternSearch::addFillColumns(const std::vector<int>& demand, std::vector<P
             break;
         }
         PatternCounts counts = m_fill.counts(load);
-        int copies = std::numeric_limits<int>::max();
-        for (const auto& [t, n] : counts) {
-            copies = std::min(copies, residual[static_cast<std::size_t>(t)] / n);
-        }
-        copies = std::max(copies, 1);
-        for (const auto& [t, n] : counts) {
-            int& left = residual[static_cast<std::size_t>(t)];
-            left = std::max(0, left - copies * n);
-        }
+        takeAsOftenAsLeft(counts, residual);
         seeds.push_back({ stock, std::move(counts) });
     }
 }
@@ -454,15 +460,7 @@ int PatternSearch::addComplementary(const std::vector<int>& demand, const std::v
             break;
         }
         PatternCounts& counts = best.front().counts;
-        int copies = std::numeric_limits<int>::max();
-        for (const auto& [t, n] : counts) {
-            copies = std::min(copies, residual[static_cast<std::size_t>(t)] / n);
-        }
-        copies = std::max(copies, 1);
-        for (const auto& [t, n] : counts) {
-            int& left = residual[static_cast<std::size_t>(t)];
-            left = std::max(0, left - copies * n);
-        }
+        takeAsOftenAsLeft(counts, residual);
         found.push_back({ stock, std::move(counts) });
     }
     return static_cast<int>(m_master->addPatterns(found));
