@@ -39,8 +39,9 @@ constexpr double smoothingWeight = 0.7;
 constexpr int complementaryColumns = 10;
 // The LP counts as solved once the bound is this close to the master's value (relative).
 constexpr double lpGapTolerance = 1e-7;
-// Most cells of the exact knapsack table that settles the LP bound (some tenths of a second).
-constexpr double maxExactCells = 2e8;
+// Most cells of the exact knapsack table that settles the LP bound (some hundredths of a second:
+// it does not look at the clock or the cancel flag).
+constexpr double maxExactCells = 5e7;
 
 // The pattern taken off the residual as often as all of its pieces are left (once at least).
 void takeAsOftenAsLeft(const PatternCounts& counts, std::vector<int>& residual)
@@ -504,7 +505,7 @@ void PatternSearch::settleBound(const std::vector<int>& demand, const std::vecto
     // bound as proven; the result does not when offcuts weigh little.
     const std::vector<double> boundPrices = m_boundPrices;
     for (const std::vector<double>* prices : { &boundPrices, &duals }) {
-        if (m_bestCost - m_bound <= 1e-11 * m_bestCost || prices->size() != demand.size()) {
+        if (m_bestCost - m_bound <= 1e-11 * m_bestCost || prices->size() != demand.size() || timeUp()) {
             continue;
         }
         const double lb = exactSupplyBound(demand, *prices) * m_scale;
