@@ -1,5 +1,6 @@
-// The pricing knapsack against brute force: best values for every capacity, and patterns that
-// respect the bounds and the capacity and are worth what they claim.
+// The pricing knapsack against brute force: best values for every capacity (in the fixed-point
+// table and in the exact one), and patterns that respect the bounds and the capacity and are
+// worth what they claim.
 #include "core/allocation/optimal/boundedknapsack.h"
 
 #include <cstdint>
@@ -48,9 +49,14 @@ TEST(BoundedKnapsack, MatchesBruteForceOnSmallInstances)
         const std::int64_t capacity = static_cast<std::int64_t>(random() % (round % 3 ? 130 : 400));
         BoundedKnapsack knapsack;
         knapsack.solve(w, v, b, capacity);
+        const std::vector<double> exact = exactKnapsackValues(w, v, b, capacity);
+        ASSERT_EQ(exact.size(), static_cast<std::size_t>(capacity) + 1);
         for (std::int64_t c = 0; c <= capacity; c += 7) {
             const double expected = bruteBest(w, v, b, c);
             ASSERT_NEAR(knapsack.best(c), expected, 1e-9) << "round " << round << " capacity " << c;
+            // The exact table has no fixed-point slack: it is the optimum to the last digits.
+            EXPECT_NEAR(exact[static_cast<std::size_t>(c)], expected, 1e-13 * std::max(1.0, expected))
+                << "round " << round << " capacity " << c;
             // The bound the column generation divides by: never below the optimum, barely above.
             EXPECT_GE(knapsack.upperBound(c), expected - 1e-12);
             EXPECT_LE(knapsack.upperBound(c), expected + 1e-6);
