@@ -23,29 +23,16 @@ const AllocationJob& shopJob()
     return job;
 }
 
-/// 50 offcuts of 1 to 9 m, whole millimetres, their room as the stock file gives it.
 const std::vector<Remnant>& offcuts()
 {
-    static const std::vector<Remnant> remnants = [] {
-        std::mt19937_64 random(20241218);
-        std::uniform_int_distribution<int> length(1000, 9000);
-        std::vector<Remnant> r;
-        for (int i = 0; i < 50; ++i) {
-            const double mm = length(random);
-            r.push_back({ formatString(u"Z%d", i + 1), mm, mm - 4 });
-        }
-        return r;
-    }();
+    static const std::vector<Remnant> remnants = bench::shopOffcuts();
     return remnants;
 }
 
 // The default rule on the offcuts, as planSupply runs it on rooms that hold the trims.
 RemnantPlan defaultRemnants(const AllocationJob& job)
 {
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    return planRemnants(cutting, offcuts());
+    return planRemnantRooms(job, offcuts());
 }
 
 void BM_RemnantsDefault(benchmark::State& state)
