@@ -527,11 +527,27 @@ double PatternSearch::exactSupplyBound(
     if (cells * static_cast<double>(m_maxCapacity + 1) > maxExactCells) {
         return 0.0;
     }
-    const std::size_t stocks = m_model.capacity.size();
     const std::vector<double> best = exactKnapsackValues(m_model.weight, prices, demand, m_maxCapacity);
     auto valueWithin = [&](std::size_t j) {
         return best[static_cast<std::size_t>(std::min(m_model.capacity[j], m_maxCapacity))] * (1.0 + 1e-12);
     };
+    return supplyBoundAt(demand, prices, valueWithin) * (1.0 - 1e-12);
+}
+
+double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const
+{
+    return supplyBoundAt(
+        demand, prices, [this](std::size_t j) { return m_knapsack.upperBound(m_model.capacity[j]); });
+}
+
+double PatternSearch::supplyBoundAt(const std::vector<int>& demand, const std::vector<double>& prices,
+    const std::function<double(std::size_t)>& valueWithin) const
+{
+    // For any plan x: cost(x) >= prices / theta . demand + the sum over the patterns of x of their
+    // reduced cost at prices / theta. Theta makes every pattern of an unlimited kind price out at
+    // no less than 0; a limited kind's patterns add at least its supply times its least reduced
+    // cost (when negative).
+    const std::size_t stocks = m_model.capacity.size();
     double theta = 0.0;
     for (std::size_t j = 0; j < stocks; ++j) {
         if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
@@ -546,34 +562,6 @@ double PatternSearch::exactSupplyBound(
         const int supply = supplyOf(m_model, static_cast<int>(j));
         if (m_usable[j] && supply > 0) {
             bound += supply * std::min(0.0, m_model.cost[j] / m_scale - valueWithin(j) / theta);
-        }
-    }
-    return std::max(bound, 0.0) * (1.0 - 1e-12);
-}
-
-double PatternSearch::supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const
-{
-    // For any plan x: cost(x) >= prices / theta . demand + the sum over the patterns of x of their
-    // reduced cost at prices / theta. Theta makes every pattern of an unlimited kind price out at
-    // no less than 0; a limited kind's patterns add at least its supply times its least reduced
-    // cost (when negative).
-    const std::size_t stocks = m_model.capacity.size();
-    double theta = 0.0;
-    for (std::size_t j = 0; j < stocks; ++j) {
-        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
-            theta = std::max(theta, m_knapsack.upperBound(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
-        }
-    }
-    if (!(theta > 0.0)) {
-        theta = 1.0;
-    }
-    double bound = dualValue(demand, prices) / theta;
-    for (std::size_t j = 0; j < stocks; ++j) {
-        const int supply = supplyOf(m_model, static_cast<int>(j));
-        if (m_usable[j] && supply > 0) {
-            const double reduced
-                = m_model.cost[j] / m_scale - m_knapsack.upperBound(m_model.capacity[j]) / theta;
-            bound += supply * std::min(0.0, reduced);
         }
     }
     return std::max(bound, 0.0);

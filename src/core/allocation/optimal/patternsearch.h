@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
     /// Lagrangian bound (in the LP's cost units) at the covering prices the knapsack was last
     /// solved for, with the limited kinds' supplies in it.
     double supplyBound(const std::vector<int>& demand, const std::vector<double>& prices) const;
+    /// The same with the best value of a pattern within each stock kind's capacity given.
+    double supplyBoundAt(const std::vector<int>& demand, const std::vector<double>& prices,
+        const std::function<double(std::size_t)>& valueWithin) const;
     void roundAndRepair(const std::vector<int>& demand, const ModelPlan& fixed);
     void dive();
     /// CBC on the patterns generated so far, for the time that is left. With `allPatterns` (every
