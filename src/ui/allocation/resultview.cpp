@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +59,8 @@ constexpr int kIdRemnantLines = 3091;
 constexpr int kIdRegister = 3092;
 constexpr int kIdRemnantSummary = 3093;
 constexpr int kRemnantLinePixels = 18;
+/// Offcut lines shown at once; more scroll, so that the plan keeps its room below them.
+constexpr int kRemnantLinesShown = 6;
 
 /// Seconds all the searches of one run may take together.
 constexpr double kOptimalSeconds = 10.0;
@@ -416,7 +419,10 @@ void ResultView::setRemnants(RemnantRun remnants)
 
 int ResultView::remnantLinesHeight() const
 {
-    return m_remnants ? kRemnantLinePixels * static_cast<int>(m_remnants->plan.cuts.size()) + 6 : 0;
+    if (!m_remnants)
+        return 0;
+    const int lines = std::min(static_cast<int>(m_remnants->plan.cuts.size()), kRemnantLinesShown);
+    return kRemnantLinePixels * lines + 8;
 }
 
 // The offcuts cut, one line each above the bars of new stock, and the way back to the stock file.
@@ -427,7 +433,8 @@ void ResultView::addRemnantControls()
     // The cuts themselves now take the summary's place.
     delete findControl(this, kIdRemnantSummary);
     createControl(this,
-        { 0, cls::Static, QString(), NoWrap, 50, kCanvasTop, 400, remnantLinesHeight(), kIdRemnantLines, 2 });
+        { 0, cls::Edit, QString(), MultiLine | ReadOnly | VScroll | HScroll | NoBorder, 50, kCanvasTop, 400,
+            remnantLinesHeight(), kIdRemnantLines, 2 });
     showRemnantCuts();
     // Shown with the plan: not to be pressed while the optimal searches still run.
     createControl(
@@ -440,7 +447,9 @@ void ResultView::showRemnantCuts()
     QStringList lines;
     for (const RemnantCut& cut : m_remnants->plan.cuts)
         lines << toQ(remnantCutLine(*m_remnants->job, m_remnants->supply, cut));
-    setControlText(this, kIdRemnantLines, lines.join(u'\n'));
+    // Set on the widget itself: a control's text is cut to the length of a field.
+    if (auto* edit = control<QPlainTextEdit>(this, kIdRemnantLines))
+        edit->setPlainText(lines.join(u'\n'));
 }
 
 void ResultView::registerRemnants()

@@ -9,8 +9,10 @@
 #include "ui/allocation/remnantlistwindow.h"
 #include "ui/allocation/remnantsource.h"
 #include "ui/allocation/resultview.h"
+#include "ui/toolkit/canvas.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <filesystem>
 #include <unistd.h>
@@ -29,6 +31,12 @@ constexpr int kIdRemnantSummary = 3093;
 
 // offcuts.stk: L1 (等辺アングル 2004) fits the 2000 piece exactly with a kerf at its head and one
 // behind, L2 (600) is too short for any piece, L3 (1500, SN490B) takes one 900, H1 is an H形鋼.
+// The offcut lines of a result view, one per offcut cut.
+QString remnantLines(const ResultView& view)
+{
+    return controlText(&view, kIdRemnantLines);
+}
+
 class RemnantWindows : public SetupWindowTest {
 protected:
     void SetUp() override
@@ -167,7 +175,7 @@ TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
     const std::string before = bytes();
     runView([&](ResultView& view) {
         // L1 takes the 2000 exactly; L3 is unticked, so both 900s go on a new bar.
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+        EXPECT_EQ(remnantLines(view).toStdString(),
             "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0");
         EXPECT_EQ(view.canvas() != nullptr, true);
         EXPECT_EQ(bytes(), before);
@@ -188,7 +196,7 @@ TEST_F(RemnantWindows, RunCutsTheTickedOffcutsFirstAndRegistersThem)
 
     // The next run sees L1 used up: no offcut is left for these pieces.
     seam.messages.clear();
-    runView([&](ResultView& view) { EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines), nullptr); });
+    runView([&](ResultView& view) { EXPECT_EQ(findControl(&view, kIdRemnantLines), nullptr); });
     EXPECT_TRUE(seam.messages.isEmpty());
 }
 
@@ -197,7 +205,7 @@ TEST_F(RemnantWindows, RegistrationOnAChangedFileIsRefusedAndWritesNothing)
     chooseRemnants([](RemnantListWindow&) {});
     std::string changed;
     runView([&](ResultView& view) {
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+        EXPECT_EQ(remnantLines(view).toStdString(),
             QStringLiteral("端材 L1 2.0m 残り長 2004  A 2000.0  残り 0\n端材 L3 1.5m 残り長 1500  B 900.0  "
                            "残り 596")
                 .toStdString());
@@ -227,7 +235,7 @@ TEST_F(RemnantWindows, RegistrationRefusedForAPieceNamesTheOffcutAndWritesNothin
     chooseRemnants([](RemnantListWindow&) {});
     const std::string before = bytes();
     runView([&](ResultView& view) {
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+        EXPECT_EQ(remnantLines(view).toStdString(),
             "端材 L1 2.0m 残り長 2004   2000.0  残り 0\n端材 L3 1.5m 残り長 1500  B 900.0  残り 596");
         QTest::mouseClick(control<QWidget>(&view, kIdRegister), Qt::LeftButton);
         EXPECT_TRUE(control<QWidget>(&view, kIdRegister)->isEnabled());
@@ -247,7 +255,7 @@ TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
     chooseRemnants([](RemnantListWindow&) {});
     runView(
         [&](ResultView& view) {
-            EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+            EXPECT_EQ(remnantLines(view).toStdString(),
                 "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
                 "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
                 "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
@@ -278,7 +286,7 @@ TEST_F(RemnantWindows, OptimalPlanCutsTheOffcutsThatSaveNewSteel)
     window->memberModel().refresh();
     typeRow(QStringLiteral("B"), QStringLiteral("990"), QStringLiteral("2"));
     runView([&](ResultView& view) {
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+        EXPECT_EQ(remnantLines(view).toStdString(),
             "端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18");
     });
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
@@ -318,14 +326,14 @@ TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
         const QString sixCuts = QStringLiteral("端材 L1 2.0m 残り長 2004  B 990.0  B 990.0  残り 18\n"
                                                "端材 L3 1.5m 残り長 1500  A 1400.0  残り 96\n"
                                                "端材 L2 0.6m 残り長 600  C 590.0  残り 6");
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+        EXPECT_EQ(remnantLines(view), sixCuts);
 
         QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(),
+        EXPECT_EQ(remnantLines(view),
             QStringLiteral("端材 L2 0.6m 残り長 600  C 590.0  残り 6"));
         EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 4本 部材総延長 8.9m"));
         QTest::mouseClick(view.candidateRow(six), Qt::LeftButton);
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text(), sixCuts);
+        EXPECT_EQ(remnantLines(view), sixCuts);
         EXPECT_EQ(control<QLabel>(&view, 3013)->text(), QStringLiteral("部材合計 1本 部材総延長 5.5m"));
 
         QTest::mouseClick(view.candidateRow(nine), Qt::LeftButton);
@@ -341,6 +349,43 @@ TEST_F(RemnantWindows, EachOptimalRowCutsOffcutsOfItsOwn)
     EXPECT_EQ(usage.cell(0, UsageField::Mark), u"C");
 }
 
+// Ten offcuts each taking one piece: six lines show at once and the others scroll, so that the
+// plan keeps its room below them.
+TEST_F(RemnantWindows, ManyOffcutLinesScrollAndLeaveThePlanItsRoom)
+{
+    TextTable offcuts = makeStockList();
+    for (int i = 0; i < 10; ++i) {
+        std::vector<std::u16string> row(StockField::Count);
+        row[StockField::ManagementNumber] = formatString(u"M%d", i + 1);
+        row[StockField::OrderDate] = u"2021/1/5";
+        row[StockField::Grade] = u"SS400";
+        row[StockField::KindName] = u"等辺アングル";
+        row[StockField::Size] = u"50 x 50 x 6";
+        row[StockField::UnitMass] = u"4.43";
+        row[StockField::Length] = u"1000.0";
+        row[StockField::Remaining] = u"1000.0";
+        row[StockField::Source] = u"0 1 1 7.850000 [等辺アングル] <50 x 50 x 6>";
+        offcuts.appendRow(row);
+    }
+    ASSERT_TRUE(writeStockFile(stock, offcuts, makeUsageList()).saved);
+    window->memberList().clear();
+    window->memberModel().refresh();
+    typeRow(QStringLiteral("A"), QStringLiteral("900"), QStringLiteral("10"));
+    typeRow(QStringLiteral("B"), QStringLiteral("5000"), QStringLiteral("3"));
+    chooseRemnants([](RemnantListWindow&) {});
+    runView([&](ResultView& view) {
+        auto* lines = control<QPlainTextEdit>(&view, kIdRemnantLines);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->toPlainText().count(u'\n'), 9) << "a whole line per offcut";
+        EXPECT_TRUE(lines->toPlainText().endsWith(QStringLiteral("端材 M10 1.0m 残り長 1000  A 900.0  残り 96")));
+        EXPECT_LE(lines->height(), 6 * 18 + 8);
+        const QRect plan = view.canvas()->geometry();
+        EXPECT_GE(plan.top(), lines->geometry().bottom());
+        EXPECT_GE(plan.height(), 3 * 60) << "room for the three new bars";
+    });
+    EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
+}
+
 TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)
 {
     window->memberList().clear();
@@ -348,7 +393,7 @@ TEST_F(RemnantWindows, OffcutsTakingEveryPieceLeaveNoNewBar)
     typeRow(QStringLiteral("A"), QStringLiteral("2000"), QStringLiteral("1"));
     chooseRemnants([](RemnantListWindow&) {});
     runView([&](ResultView& view) {
-        EXPECT_EQ(control<QLabel>(&view, kIdRemnantLines)->text().toStdString(),
+        EXPECT_EQ(remnantLines(view).toStdString(),
             "端材 L1 2.0m 残り長 2004  A 2000.0  残り 0");
     });
     EXPECT_TRUE(seam.messages.isEmpty()) << seam.messageTexts().join(u'|').toStdString();
