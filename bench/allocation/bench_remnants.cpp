@@ -6,6 +6,7 @@
 #include "core/allocation/optimal/optimalplan.h"
 #include "core/allocation/planner.h"
 #include "core/allocation/remnantfill.h"
+#include "core/allocation/remnantoptimal.h"
 #include "core/allocation/remnantplan.h"
 #include "jobgenerator.h"
 
@@ -91,69 +92,7 @@ void BM_RemnantsOptimal(benchmark::State& state)
 }
 BENCHMARK(BM_RemnantsOptimal)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The optimiser on the whole job with the offcuts as stock kinds of one bar each beside the
-/// proposed candidate of the default rule, given the time of the argument (milliseconds).
-void BM_RemnantsAsLimitedStock(benchmark::State& state)
-{
-    const AllocationJob& job = shopJob();
-    AllocationJob rest = restJob(job, defaultRemnants(job));
-    const CandidateEvaluation evaluation = evaluateCandidates(rest);
-    std::vector<double> rooms;
-    for (const Remnant& remnant : offcuts())
-        rooms.push_back(remnant.remaining);
-    const std::vector<optimal::StockKind> kinds
-        = offcutKinds(rooms, { evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length });
-    const int newKind = static_cast<int>(rooms.size());
-    for (auto _ : state) {
-        optimal::OptimalOptions options;
-        options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
-        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
-        int newBars = 0;
-        for (const optimal::CutBar& bar : r.bars)
-            newBars += bar.stock == newKind ? 1 : 0;
-        state.counters["newBars"] = newBars;
-        state.counters["remnantsCut"] = r.barCount - newBars;
-        state.counters["lpComplete"] = r.lpComplete;
-        state.counters["lowerBound"] = r.lowerBound;
-        state.counters["cost"] = r.costTotal;
-        state.counters["seconds"] = r.seconds;
-    }
-}
-BENCHMARK(BM_RemnantsAsLimitedStock)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
-// The joint solve as the windows and the batch command call it: the job without trims (the
-// offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as bars
-// that offer their pieces the room of the trimmed bar, each costing its real length.
-const AllocationJob& jointJob()
-{
-    static const AllocationJob job = [] {
-        AllocationJob plain;
-        plain.kerf = shopJob().kerf;
-        plain.pieces = shopJob().pieces;
-        plain.pieceCount = shopJob().pieceCount;
-        return plain;
-    }();
-    return job;
-}
-
-std::vector<optimal::StockKind> jointKinds(const std::vector<double>& candidates)
-{
-    const AllocationJob& shop = shopJob();
-    const optimal::CutRules rules { shop.kerf, shop.headTrim, shop.tailTrim };
-    std::vector<optimal::StockKind> newBars;
-    for (double L : candidates)
-        newBars.push_back({ optimal::pieceCapacity(rules, L) - shop.kerf, -1, L });
-    std::vector<double> rooms;
-    for (const Remnant& remnant : offcuts())
-        rooms.push_back(remnant.remaining);
-    return kindsWithOffcuts(rooms, newBars);
-}
-
+// The counters of a solve whose first `offcutCount` kinds are offcuts.
 void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, std::size_t offcutCount)
 {
     int newBars = 0;
@@ -174,6 +113,48 @@ void countJoint(benchmark::State& state, const optimal::CuttingStockResult& r, s
     state.counters["seconds"] = r.seconds;
 }
 
+/// The optimiser on the whole job with the offcuts as stock kinds of one bar each beside the
+/// proposed candidate of the default rule, given the time of the argument (milliseconds).
+void BM_RemnantsAsLimitedStock(benchmark::State& state)
+{
+    const AllocationJob& job = shopJob();
+    AllocationJob rest = restJob(job, defaultRemnants(job));
+    const CandidateEvaluation evaluation = evaluateCandidates(rest);
+    std::vector<double> rooms;
+    for (const Remnant& remnant : offcuts())
+        rooms.push_back(remnant.remaining);
+    const std::vector<optimal::StockKind> kinds
+        = offcutKinds(rooms, { evaluation.results[static_cast<std::size_t>(evaluation.proposed)].length });
+    for (auto _ : state) {
+        optimal::OptimalOptions options;
+        options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
+        countJoint(state, solveOptimalPlanOnKinds(job, kinds, options), rooms.size());
+    }
+}
+BENCHMARK(BM_RemnantsAsLimitedStock)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The joint solve as the windows and the batch command call it: the job without trims (the
+// offcut rooms allow for them), the offcuts as kinds of one bar each, and the candidates as bars
+// that offer their pieces the room of the trimmed bar, each costing its real length.
+const AllocationJob& jointJob()
+{
+    static const AllocationJob job = piecesWithKerf(shopJob());
+    return job;
+}
+
+std::vector<optimal::StockKind> shopJointKinds(const std::vector<double>& candidates)
+{
+    std::vector<double> rooms;
+    for (const Remnant& remnant : offcuts())
+        rooms.push_back(remnant.remaining);
+    return jointKinds(shopJob(), rooms, candidates);
+}
+
 /// One joint solve of the shop job: the offcuts with one candidate (argument: its index, 0 for
 /// 13 m) or, with argument 14, with all fourteen (the mix); given 2 s.
 void BM_RemnantsJoint(benchmark::State& state)
@@ -184,7 +165,7 @@ void BM_RemnantsJoint(benchmark::State& state)
         candidates.push_back(all[static_cast<std::size_t>(state.range(0))]);
     else
         candidates.assign(all.begin(), all.end());
-    const std::vector<optimal::StockKind> kinds = jointKinds(candidates);
+    const std::vector<optimal::StockKind> kinds = shopJointKinds(candidates);
     for (auto _ : state) {
         optimal::OptimalOptions options;
         options.timeLimitSeconds = 2;
@@ -216,7 +197,7 @@ void BM_RemnantsJointAll(benchmark::State& state)
                 = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
             options.timeLimitSeconds = std::max(0.0, left) / static_cast<double>(all.size() + 1 - i);
             const optimal::CuttingStockResult r
-                = solveOptimalPlanOnKinds(jointJob(), jointKinds(candidates), options);
+                = solveOptimalPlanOnKinds(jointJob(), shopJointKinds(candidates), options);
             lpComplete += r.lpComplete ? 1 : 0;
             proven += r.provenOptimal ? 1 : 0;
             slowest = std::max(slowest, r.seconds);
@@ -266,15 +247,7 @@ void BM_SmallJobOnOffcuts(benchmark::State& state)
     for (auto _ : state) {
         optimal::OptimalOptions options;
         options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000.0;
-        const optimal::CuttingStockResult r = solveOptimalPlanOnKinds(job, kinds, options);
-        int newBars = 0;
-        for (const optimal::CutBar& bar : r.bars)
-            newBars += bar.stock == 30 ? 1 : 0;
-        state.counters["newBars"] = newBars;
-        state.counters["offcutsCut"] = r.barCount - newBars;
-        state.counters["lpComplete"] = r.lpComplete;
-        state.counters["proven"] = r.provenOptimal;
-        state.counters["seconds"] = r.seconds;
+        countJoint(state, solveOptimalPlanOnKinds(job, kinds, options), rooms.size());
     }
 }
 BENCHMARK(BM_SmallJobOnOffcuts)

@@ -39,30 +39,17 @@ RemnantPlan fillInOrder(
 
     std::vector<int> bars(order.begin(), order.end());
     optimal::SubsetSum sums;
-    RemnantPlan plan;
     std::vector<std::size_t> taken(lengths.size(), 0);
-    std::vector<bool> placed(job.pieces.size(), false);
+    std::vector<RemnantCut> cuts;
     for (const optimal::ModelBar& bar : optimal::fillBarsInTurn(model, left, bars, sums)) {
-        const Remnant& remnant = remnants[static_cast<std::size_t>(bar.stock)];
-        RemnantCut cut { remnant, {}, 0 };
+        RemnantCut& cut = cuts.emplace_back();
+        cut.remnant = remnants[static_cast<std::size_t>(bar.stock)];
         for (int type : bar.types) {
             const auto t = static_cast<std::size_t>(type);
-            const std::size_t index = members[t][taken[t]++];
-            cut.pieces.push_back(index);
-            cut.used += job.pieces[index].length + job.kerf;
-            placed[index] = true;
+            cut.pieces.push_back(members[t][taken[t]++]);
         }
-        // The kerf behind a piece that ends at the very end runs off the remnant.
-        cut.used = std::min(cut.used, remnant.remaining);
-        plan.cuts.push_back(std::move(cut));
     }
-    std::stable_sort(plan.cuts.begin(), plan.cuts.end(),
-        [](const RemnantCut& a, const RemnantCut& b) { return a.remnant.remaining > b.remnant.remaining; });
-    for (std::size_t i = 0; i < job.pieces.size(); ++i) {
-        if (!placed[i])
-            plan.rest.push_back(i);
-    }
-    return plan;
+    return remnantPlanOf(job, std::move(cuts));
 }
 
 // The new steel of the default rule on the pieces the plan leaves over, per candidate of the job

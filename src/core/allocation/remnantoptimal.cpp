@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace varnholt {
 
@@ -22,9 +21,7 @@ bool reaches(double cost, double bound)
     return cost <= bound + 1e-7 * std::max(1.0, std::abs(bound));
 }
 
-// The remnants and new lengths as the optimiser's stock kinds. The rooms already hold the trims,
-// so the search runs without trims: each new length becomes a bar that offers its pieces the room
-// the trims leave, at the cost of its own length.
+// The search's stock kinds (jointKinds) with the figures the proofs without the search need.
 struct JointModel {
     std::vector<Remnant> remnants; ///< the remnants some piece fits, by kind
     std::vector<optimal::StockKind> kinds; ///< the remnants, then the new lengths
@@ -54,17 +51,15 @@ JointModel jointModel(const RemnantOffer& offer, const std::vector<double>& leng
     for (const Piece& piece : job.pieces)
         model.pieceLoad += piece.length + job.kerf;
     const optimal::CutRules rules { job.kerf, job.headTrim, job.tailTrim };
-    std::vector<optimal::StockKind> newBars;
-    std::int64_t divisor = 0;
     for (double L : lengths) {
         const double capacity = optimal::pieceCapacity(rules, L);
         model.capacities.push_back(capacity);
         model.bestRatio = std::max(model.bestRatio, capacity / L);
-        divisor = std::gcd(divisor, std::max<std::int64_t>(std::llround(L * 1000.0), 1));
-        newBars.push_back({ capacity - job.kerf, -1, L });
     }
-    model.step = divisor > 0 ? static_cast<double>(divisor) / 1000.0 : 1.0;
-    model.kinds = kindsWithOffcuts(rooms, newBars);
+    model.kinds = jointKinds(job, rooms, lengths);
+    const std::vector<optimal::StockKind> newBars( // the kinds after the rooms
+        model.kinds.begin() + static_cast<std::ptrdiff_t>(rooms.size()), model.kinds.end());
+    model.step = costStep(newBars);
     if (!model.remnants.empty())
         model.weight = model.kinds.front().cost / model.kinds.front().length;
     return model;
@@ -79,35 +74,23 @@ double costOf(const RemnantOptimalPlan& plan, double weight)
 RemnantOptimalPlan splitPlan(const AllocationJob& job, const JointModel& model,
     const std::vector<double>& lengths, const optimal::CuttingStockResult& joint)
 {
-    RemnantOptimalPlan plan;
     const auto remnantKinds = static_cast<int>(model.remnants.size());
-    std::vector<bool> onRemnant(job.pieces.size(), false);
+    std::vector<RemnantCut> cuts;
     for (const optimal::CutBar& bar : joint.bars) {
         if (bar.stock >= remnantKinds)
             continue;
-        const Remnant& remnant = model.remnants[static_cast<std::size_t>(bar.stock)];
-        RemnantCut cut { remnant, {}, 0 };
-        for (int index : bar.pieces) {
-            const auto i = static_cast<std::size_t>(index);
-            cut.pieces.push_back(i);
-            cut.used += job.pieces[i].length + job.kerf;
-            onRemnant[i] = true;
-        }
-        // The kerf behind a piece that ends at the very end runs off the remnant.
-        cut.used = std::min(cut.used, remnant.remaining);
-        plan.remnants.cuts.push_back(std::move(cut));
+        RemnantCut& cut = cuts.emplace_back();
+        cut.remnant = model.remnants[static_cast<std::size_t>(bar.stock)];
+        cut.pieces.assign(bar.pieces.begin(), bar.pieces.end());
     }
-    std::stable_sort(plan.remnants.cuts.begin(), plan.remnants.cuts.end(),
-        [](const RemnantCut& a, const RemnantCut& b) { return a.remnant.remaining > b.remnant.remaining; });
+    RemnantOptimalPlan plan { remnantPlanOf(job, std::move(cuts)), {} };
 
     std::vector<int> restIndex(job.pieces.size(), -1);
     optimal::CuttingStockResult& r = plan.newBars;
-    for (std::size_t i = 0; i < job.pieces.size(); ++i) {
-        if (!onRemnant[i]) {
-            restIndex[i] = static_cast<int>(plan.remnants.rest.size());
-            plan.remnants.rest.push_back(i);
-            r.pieceTotal += job.pieces[i].length;
-        }
+    for (std::size_t k = 0; k < plan.remnants.rest.size(); ++k) {
+        const std::size_t i = plan.remnants.rest[k];
+        restIndex[i] = static_cast<int>(k);
+        r.pieceTotal += job.pieces[i].length;
     }
     for (const optimal::CutBar& bar : joint.bars) {
         if (bar.stock < remnantKinds)
@@ -224,6 +207,16 @@ void finish(RemnantOptimalPlan& plan, const JointModel& model, const std::vector
 
 } // namespace
 
+std::vector<optimal::StockKind> jointKinds(
+    const AllocationJob& job, const std::vector<double>& rooms, const std::vector<double>& lengths)
+{
+    const optimal::CutRules rules { job.kerf, job.headTrim, job.tailTrim };
+    std::vector<optimal::StockKind> newBars;
+    for (double L : lengths)
+        newBars.push_back({ optimal::pieceCapacity(rules, L) - job.kerf, -1, L });
+    return kindsWithOffcuts(rooms, newBars);
+}
+
 RemnantOptimalPlan solveWithRemnants(const RemnantOffer& offer, const RemnantPlan& filled,
     const std::vector<double>& lengths, const optimal::OptimalOptions& options)
 {
@@ -251,10 +244,6 @@ RemnantOptimalPlan solveWithRemnants(const RemnantOffer& offer, const RemnantPla
     // in hand already takes the least new steel, only its remnant steel may still fall, which the
     // search's bound can seldom prove: it gets as long again as that plan took (a twentieth of the
     // time at least).
-    AllocationJob plain;
-    plain.kerf = kerf;
-    plain.pieces = offer.job->pieces;
-    plain.pieceCount = offer.job->pieceCount;
     optimal::OptimalOptions together = options;
     const double spent = std::chrono::duration<double>(Clock::now() - started).count();
     together.timeLimitSeconds = std::max(0.0, options.timeLimitSeconds - spent);
@@ -262,7 +251,7 @@ RemnantOptimalPlan solveWithRemnants(const RemnantOffer& offer, const RemnantPla
         together.timeLimitSeconds
             = std::min(together.timeLimitSeconds, std::max(spent, options.timeLimitSeconds / 20));
     together.defaultSteel.clear();
-    const optimal::CuttingStockResult joint = solveOptimalPlanOnKinds(plain, model.kinds, together);
+    const optimal::CuttingStockResult joint = solveOptimalPlanOnKinds(piecesWithKerf(*offer.job), model.kinds, together);
     if (!joint.solved) {
         finish(best, model, lengths, newSteelBound, nullptr, false, started);
         return best;

@@ -28,6 +28,12 @@ struct RemnantOptimalPlan {
     optimal::CuttingStockResult newBars;
 };
 
+/// The stock kinds of the search over remnants and new bars together, for piecesWithKerf(job): each
+/// room a kind of one bar, then each new length as a bar without trims that offers its pieces the
+/// room the job's trims leave, at the cost of its own length.
+std::vector<optimal::StockKind> jointKinds(
+    const AllocationJob& job, const std::vector<double>& rooms, const std::vector<double>& lengths);
+
 /// The least new steel, then the least remnant steel, on the given new lengths (one candidate, or
 /// all of them for a mix). Two plans compete: `filled` (the remnants as optimalRemnantPlan fills
 /// them) with its rest planned optimally, and the optimiser over the remnants and the new lengths

@@ -55,12 +55,41 @@ RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants
     return plan;
 }
 
+AllocationJob piecesWithKerf(const AllocationJob& job)
+{
+    AllocationJob plain;
+    plain.kerf = job.kerf;
+    plain.pieces = job.pieces;
+    plain.pieceCount = job.pieceCount;
+    return plain;
+}
+
 RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms)
 {
-    AllocationJob cutting;
-    cutting.kerf = job.kerf;
-    cutting.pieces = job.pieces;
-    return planRemnants(cutting, std::move(rooms));
+    return planRemnants(piecesWithKerf(job), std::move(rooms));
+}
+
+RemnantPlan remnantPlanOf(const AllocationJob& job, std::vector<RemnantCut> cuts)
+{
+    RemnantPlan plan;
+    std::vector<bool> onRemnant(job.pieces.size(), false);
+    for (RemnantCut& cut : cuts) {
+        cut.used = 0;
+        for (std::size_t index : cut.pieces) {
+            cut.used += job.pieces[index].length + job.kerf;
+            onRemnant[index] = true;
+        }
+        // The kerf behind a piece that ends at the very end runs off the remnant.
+        cut.used = std::min(cut.used, cut.remnant.remaining);
+    }
+    std::stable_sort(cuts.begin(), cuts.end(),
+        [](const RemnantCut& a, const RemnantCut& b) { return a.remnant.remaining > b.remnant.remaining; });
+    plan.cuts = std::move(cuts);
+    for (std::size_t i = 0; i < job.pieces.size(); ++i) {
+        if (!onRemnant[i])
+            plan.rest.push_back(i);
+    }
+    return plan;
 }
 
 AllocationJob restJob(const AllocationJob& job, const RemnantPlan& plan)

@@ -40,9 +40,17 @@ struct RemnantPlan {
 /// piece fits are not cut.
 RemnantPlan planRemnants(const AllocationJob& job, std::vector<Remnant> remnants);
 
-/// The default rule on remnants whose rooms already hold the trims (as supplyRooms gives them):
-/// the job's pieces with its kerf only.
+/// The job's pieces with its kerf only, no trims and no plan: how pieces are planned on remnants
+/// whose rooms already hold the trims (as supplyRooms gives them).
+AllocationJob piecesWithKerf(const AllocationJob& job);
+
+/// The default rule on remnants whose rooms already hold the trims: on piecesWithKerf(job).
 RemnantPlan planRemnantRooms(const AllocationJob& job, std::vector<Remnant> rooms);
+
+/// The plan that cuts these remnants (rooms that hold the trims) with the pieces listed in each
+/// cut: each cut takes its pieces' lengths and a kerf each (the last may run off the end), the cuts
+/// longest first, and the pieces on no cut are left for new bars in list order.
+RemnantPlan remnantPlanOf(const AllocationJob& job, std::vector<RemnantCut> cuts);
 
 /// A job holding only the pieces left for new bars (the job's kerf, trims and candidates), for
 /// evaluateCandidates or the optimal searches.

@@ -103,17 +103,21 @@ std::vector<optimal::StockKind> offcutKinds(
     return kindsWithOffcuts(offcuts, newBars);
 }
 
-std::vector<optimal::StockKind> kindsWithOffcuts(
-    const std::vector<double>& offcuts, const std::vector<optimal::StockKind>& newBars)
+double costStep(const std::vector<optimal::StockKind>& kinds)
 {
-    // New steel totals differ by a multiple of the common divisor of the new bars' costs
-    // (lengths are kept to 0.001 mm).
     std::int64_t divisor = 0;
-    for (const optimal::StockKind& kind : newBars) {
+    for (const optimal::StockKind& kind : kinds) {
         const double cost = kind.cost > 0 ? kind.cost : kind.length;
         divisor = std::gcd(divisor, std::max<std::int64_t>(std::llround(cost * 1000.0), 1));
     }
-    const double step = divisor > 0 ? static_cast<double>(divisor) / 1000.0 : 1.0;
+    return divisor > 0 ? static_cast<double>(divisor) / 1000.0 : 1.0;
+}
+
+std::vector<optimal::StockKind> kindsWithOffcuts(
+    const std::vector<double>& offcuts, const std::vector<optimal::StockKind>& newBars)
+{
+    // New steel totals differ by a multiple of this step.
+    const double step = costStep(newBars);
     double offcutSteel = 0;
     for (double L : offcuts)
         offcutSteel += L;

@@ -35,6 +35,10 @@ optimal::CuttingStockResult solveOptimalPlanOnKinds(const AllocationJob& job,
 std::vector<optimal::StockKind> offcutKinds(
     const std::vector<double>& offcuts, const std::vector<double>& candidates);
 
+/// Every total of these kinds' costs (a cost of 0 standing for the length) is a multiple of this
+/// (mm; lengths are kept to 0.001 mm).
+double costStep(const std::vector<optimal::StockKind>& kinds);
+
 /// The same with the new bars given as kinds: a new bar may be planned as a bar of another length
 /// (one without trims that offers its pieces the same room, say) at the cost of its own length.
 std::vector<optimal::StockKind> kindsWithOffcuts(
