@@ -275,12 +275,8 @@ void PatternSearch::seedColumns(const std::vector<int>& demand)
     m_master->addPatterns(seeds);
 }
 
-void PatternSearch::addFillColumns(const std::vector<int>& demand, std::vector<Pattern>& seeds)
+int PatternSearch::mostRoomPerCost() const
 {
-    // Bars of the unlimited kind that holds the most per unit of cost, each filled as full as the
-    // pieces left allow and taken as often as they allow: with the prices by weight (the LP's own
-    // where full bars can be had) these are the patterns the LP wants, and pricing them one round
-    // at a time takes long on a master started from the first plan.
     int stock = -1;
     double ratio = 0.0;
     for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
@@ -292,6 +288,16 @@ void PatternSearch::addFillColumns(const std::vector<int>& demand, std::vector<P
             }
         }
     }
+    return stock;
+}
+
+void PatternSearch::addFillColumns(const std::vector<int>& demand, std::vector<Pattern>& seeds)
+{
+    // Bars of the unlimited kind that holds the most per unit of cost, each filled as full as the
+    // pieces left allow and taken as often as they allow: with the prices by weight (the LP's own
+    // where full bars can be had) these are the patterns the LP wants, and pricing them one round
+    // at a time takes long on a master started from the first plan.
+    const int stock = mostRoomPerCost();
     if (stock < 0) {
         return;
     }
@@ -473,12 +479,12 @@ void PatternSearch::boundByWeight(const std::vector<int>& demand)
     // no unlimited bar is then worth more than it costs, and the supply bound counts what the
     // limited bars hold at most. Where those can be filled full, as pieces of many lengths allow,
     // this is the LP's value already, before any column is generated.
-    double ratio = 0.0;
-    for (std::size_t j = 0; j < m_model.capacity.size(); ++j) {
-        if (m_usable[j] && supplyOf(m_model, static_cast<int>(j)) < 0) {
-            ratio = std::max(ratio, static_cast<double>(m_model.capacity[j]) / (m_model.cost[j] / m_scale));
-        }
+    const int stock = mostRoomPerCost();
+    if (stock < 0) {
+        return;
     }
+    const auto j = static_cast<std::size_t>(stock);
+    const double ratio = static_cast<double>(m_model.capacity[j]) / (m_model.cost[j] / m_scale);
     if (!(ratio > 0.0)) {
         return;
     }

@@ -48,6 +48,8 @@ private:
     bool offer(ModelPlan plan);
     void startMaster();
     void seedColumns(const std::vector<int>& demand);
+    /// The usable unlimited kind that offers the most room per unit of cost; -1 for none.
+    int mostRoomPerCost() const;
     /// With limited kinds: columns of full bars of the most efficient unlimited kind, appended.
     void addFillColumns(const std::vector<int>& demand, std::vector<Pattern>& seeds);
     /// Column generation on the current demands, at most `maxRounds` pricing rounds; returns false
