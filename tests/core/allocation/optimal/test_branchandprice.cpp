@@ -26,6 +26,32 @@ using namespace varnholt::optimal;
 using varnholt::optimal::testing::exhaustiveBins;
 using varnholt::optimal::testing::expectValidPlan;
 
+// Every pattern within the bounds and the capacity (the empty one too), with its load.
+void forEachPattern(const std::vector<std::int64_t>& weight, const std::vector<int>& bound, std::int64_t capacity,
+    const std::function<void(const PatternCounts&, std::int64_t load)>& visit)
+{
+    const std::size_t types = weight.size();
+    std::vector<int> counts(types, 0);
+    std::function<void(std::size_t, std::int64_t)> enumerate = [&](std::size_t t, std::int64_t load) {
+        if (t == types) {
+            PatternCounts pattern;
+            for (std::size_t u = 0; u < types; ++u) {
+                if (counts[u] > 0) {
+                    pattern.emplace_back(static_cast<int>(u), counts[u]);
+                }
+            }
+            visit(pattern, load);
+            return;
+        }
+        for (int n = 0; n <= bound[t] && load + n * weight[t] <= capacity; ++n) {
+            counts[t] = n;
+            enumerate(t + 1, load + n * weight[t]);
+        }
+        counts[t] = 0;
+    };
+    enumerate(0, 0);
+}
+
 TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
 {
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
@@ -73,27 +99,11 @@ TEST(ArcPricing, FindsTheBestPatternWithArcValuesAndALeastLoad)
 
         // Every pattern within the bounds, its value counted arc by arc.
         double best = -1e30;
-        std::vector<int> counts(types, 0);
-        std::function<void(std::size_t, std::int64_t)> enumerate = [&](std::size_t t, std::int64_t load) {
-            if (t == types) {
-                PatternCounts pattern;
-                for (std::size_t u = 0; u < types; ++u) {
-                    if (counts[u] > 0) {
-                        pattern.emplace_back(static_cast<int>(u), counts[u]);
-                    }
-                }
-                if (load >= minLoad) {
-                    best = std::max(best, valueOf(pattern));
-                }
-                return;
+        forEachPattern(weight, bound, capacity, [&](const PatternCounts& pattern, std::int64_t load) {
+            if (load >= minLoad) {
+                best = std::max(best, valueOf(pattern));
             }
-            for (int n = 0; n <= bound[t] && load + n * weight[t] <= capacity; ++n) {
-                counts[t] = n;
-                enumerate(t + 1, load + n * weight[t]);
-            }
-            counts[t] = 0;
-        };
-        enumerate(0, 0);
+        });
 
         ArcPricing pricing;
         const auto found = pricing.price(0, capacity, minLoad, weight, value, bound, arcValue, -1e30, 5);
@@ -135,30 +145,16 @@ TEST(ArcFixing, FixesExactlyTheArcsOfPatternsPricedAboveTheGap)
 
         // The best value of any pattern through each arc, pattern by pattern.
         std::map<PatternArc, double> best;
-        std::vector<int> counts(types, 0);
-        std::function<void(std::size_t, std::int64_t)> enumerate = [&](std::size_t t, std::int64_t load) {
-            if (t == types) {
-                PatternCounts pattern;
-                double v = 0.0;
-                for (std::size_t u = 0; u < types; ++u) {
-                    if (counts[u] > 0) {
-                        pattern.emplace_back(static_cast<int>(u), counts[u]);
-                        v += value[u] * counts[u];
-                    }
-                }
-                for (const PatternArc& arc : arcsOf(0, pattern, weight)) {
-                    auto [it, added] = best.emplace(arc, v);
-                    it->second = std::max(it->second, v);
-                }
-                return;
+        forEachPattern(weight, bound, capacity, [&](const PatternCounts& pattern, std::int64_t) {
+            double v = 0.0;
+            for (const auto& [t, n] : pattern) {
+                v += value[static_cast<std::size_t>(t)] * n;
             }
-            for (int n = 0; n <= bound[t] && load + n * weight[t] <= capacity; ++n) {
-                counts[t] = n;
-                enumerate(t + 1, load + n * weight[t]);
+            for (const PatternArc& arc : arcsOf(0, pattern, weight)) {
+                auto [it, added] = best.emplace(arc, v);
+                it->second = std::max(it->second, v);
             }
-            counts[t] = 0;
-        };
-        enumerate(0, 0);
+        });
         std::set<PatternArc> expected;
         for (const auto& [arc, v] : best) {
             if (1.0 - v > gap + 1e-6) {
