@@ -6,6 +6,7 @@
 #include "core/allocation/planner.h"
 #include "core/allocation/printout/planbars.h"
 #include "core/allocation/printout/resultplandrawing.h"
+#include "core/allocation/remnantfill.h"
 #include "core/inventory/remnantsupply.h"
 #include "core/inventory/stockfileparts.h"
 #include "core/text/textops.h"
@@ -404,12 +405,9 @@ void ResultView::setRemnants(RemnantRun remnants)
 {
     m_remnants = std::make_unique<RemnantRun>(std::move(remnants));
     std::size_t pieces = 0;
-    double length = 0;
-    for (const RemnantCut& cut : m_remnants->plan.cuts) {
+    for (const RemnantCut& cut : m_remnants->plan.cuts)
         pieces += cut.pieces.size();
-        for (std::size_t index : cut.pieces)
-            length += m_remnants->job->pieces[index].length;
-    }
+    const double length = piecesOnRemnants(*m_remnants->job, m_remnants->plan);
     createControl(this,
         { 0, cls::Static,
             toQ(formatString(u"ほかに在庫の端材 %d本から 部材 %d本 部材総延長 %.1lfm",
@@ -475,7 +473,7 @@ void ResultView::registerRemnants()
     // The stock file now holds these cuts: a plan cutting other offcuts can no longer be chosen.
     for (int k = 0; m_proposal && k < m_rowCount; ++k) {
         const RemnantPlan* cuts = m_proposal->remnants(k);
-        if (QRadioButton* row = candidateRow(k); row && cuts && !(*cuts == m_remnants->plan))
+        if (QRadioButton* row = candidateRow(k); row && cuts && *cuts != m_remnants->plan)
             row->setEnabled(false);
     }
     ask(this,
